@@ -1,0 +1,109 @@
+#include "core/cast_grid.h"
+
+#include <algorithm>
+
+#include "core/view.h"
+
+namespace vorlane {
+namespace {
+
+/// Gives the centre of the cell at an index, out of `count`.
+using Arrangement = Point (*)(int index, int count);
+
+/// Cells past the last row carry that row on to the right.
+Point inRows(int index, int across, double left, double pitch, std::initializer_list<double> rows) {
+    const int row = std::min(index / across, static_cast<int>(rows.size()) - 1);
+    return {left + pitch * (index - row * across), rows.begin()[row]};
+}
+
+Point inColumns(int index, int count, double top) {
+    const int column = std::min(index / 6, 2);
+    const double left = count <= 6    ? 293
+                        : count <= 12 ? (column == 0 ? 162 : 417)
+                        : column == 0 ? 38
+                        : column == 1 ? 293
+                                      : 560;
+    // The third column takes all that is left, and closes up to stay on the stage.
+    const double pitch = column == 2 && count > 18 ? 65.0 * 5 / (count - 13) : 65;
+    return {left + 105, top + 30 + pitch * (index - column * 6)};
+}
+
+constexpr Arrangement upperBand = [](int i, int) { return inRows(i, 5, 180, 110, {85, 176, 267, 358}); };
+constexpr Arrangement lowerBand = [](int i, int) { return inRows(i, 5, 180, 110, {135, 226, 317, 405}); };
+constexpr Arrangement rouletteBand = [](int i, int) { return inRows(i, 5, 80, 110, {85, 176, 267, 358}); };
+constexpr Arrangement choicesRows = [](int i, int) { return inRows(i, 8, 67, 95, {247, 336, 426}); };
+constexpr Arrangement tenAcross = [](int i, int) { return inRows(i, 10, 77, 71, {108, 181, 256, 329, 405}); };
+constexpr Arrangement presenterRows = [](int i, int count) {
+    const int across = std::max(8, (count + 2) / 3);
+    return inRows(i, across, 102, 84.0 * 7 / (across - 1), {139, 230, 320});
+};
+constexpr Arrangement tallyColumns = [](int i, int count) { return inColumns(i, count, 24); };
+constexpr Arrangement reportColumns = [](int i, int count) { return inColumns(i, count, 44); };
+
+struct Style {
+    Grid grid;
+    const char* name;
+    const char* cell;
+    Arrangement arrangement;
+    Relations badges;
+};
+
+const Style& styleOf(Grid grid) {
+    using enum Relation;
+    static const Style styles[] = {
+        {Grid::ranking, "quadrados", "rankCell", upperBand, {player, romance, ally, rivalFromWeek2}},
+        {Grid::choices, "quadrados14", "cell", choicesRows, {player, romance, ally, rival}},
+        {Grid::ballot, "quadrados4", "cell", lowerBand, {ally, rival, romance}},
+        {Grid::royalDecision, "quadrados3", "cell", upperBand, {ally, rivalFromWeek2, romance}},
+        {Grid::banquet, "quadrados6", "cell", lowerBand, {ally, rivalFromWeek2, romance}},
+        {Grid::revenge, "quadrados10", "cell", upperBand, {ally, rival, romance}},
+        {Grid::roulette, "titulares", "rouletteCell", rouletteBand, {player, ally, rivalFromWeek2, romance}},
+        {Grid::successor, "altezavisor", "cell", upperBand, {ally, rivalFromWeek2, romance}},
+        {Grid::subjects, "quadrados11", "cell", upperBand, {ally, rivalFromWeek2}},
+        {Grid::curse, "quadradoma", "cell", lowerBand, {}},
+        {Grid::herald, "indico2", "cell", lowerBand, {ally, rival, romance}},
+        {Grid::tally, "quadrados2", "tallyCell", tallyColumns, {player, ally, rival, romance}},
+        {Grid::report, "quadrados5", "reportCell", reportColumns, {player, ally, rival}},
+        {Grid::courtReport, "c_grade", "reportCell", reportColumns, {player, ally, rival}},
+        {Grid::presenter, "indicoap", "cell", presenterRows, {}},
+        {Grid::presenterCast, "indicoA", "smallCell", tenAcross, {}},
+        {Grid::customCast, "indico3", "smallCell", tenAcross, {}},
+    };
+    return *std::ranges::find(styles, grid, &Style::grid);
+}
+
+}  // namespace
+
+CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick) {
+    close(palco, kind);
+    const Style& style = styleOf(kind);
+    auto& grid = static_cast<CastGrid&>(palco.screen().add("clip", {}, {{"class", "castGrid"}}));
+    grid.setName(style.name);
+    const int count = static_cast<int>(names.size());
+    for (int i = 0; i < count; ++i) {
+        Node& cell =
+            grid.add(style.cell, style.arrangement(i, count)).setName(names[i]).animate("arrive", i / 3);
+        cell.get<Card>("icon").showMember(names[i], style.badges);
+    }
+    if (pick) {
+        grid.onEveryPick([&grid, pick = std::move(pick)](const std::string& name) {
+            grid.remove();
+            pick(name);
+        });
+    }
+    return grid;
+}
+
+void CastGrid::close(Palco& palco, Grid grid) {
+    if (Node* standing = palco.screen().find(styleOf(grid).name)) standing->remove();
+}
+
+void CastGrid::onEveryPick(Pick pick) {
+    for (const auto& each : children()) {
+        each->onTap([pick, name = each->name()] { pick(name); });
+    }
+}
+
+template Maker make<CastGrid>;
+
+}  // namespace vorlane

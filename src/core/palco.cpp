@@ -1,0 +1,169 @@
+#include "core/palco.h"
+
+#include "platform/audio.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/https.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/stage.h"
+#include "platform/storage.h"
+
+namespace vorlane {
+namespace {
+
+std::unique_ptr<Store> open(const Platform& platform, const std::string& name) {
+    return std::make_unique<Store>(Store{name, platform.storage.read(name)});
+}
+
+void play(Audio& audio, Sound sound) {
+    sound.tune ? audio.playTune(sound.library, false) : audio.playEffect(sound.library);
+}
+
+// UNBUILT: stands in for a screen or panel that is not written yet.
+struct Unbuilt : Clip {
+    void setUp() override { setPageCount(200); }
+    void go(const Page& page) override {
+        if (!page.named) Clip::go(page);
+    }
+};
+
+}  // namespace
+
+Palco::Palco(const Platform& device, const Catalog& catalog, std::uint64_t seed)
+    : platform(device),
+      random(seed),
+      salvo(open(device, "vorlanejogo")),
+      progresso(open(device, "vorlanejogo2")),
+      salvo2(open(device, "vorlanejogo3")),
+      salvo3(open(device, "vorlanejogo4")),
+      catalog_(catalog) {
+    stage_ = std::make_unique<Stage>([this](const std::string& name) -> Made {
+        if (const CatalogEntry* found = entry(name)) return {found->maker(*this), found->layout};
+        return {std::make_unique<Unbuilt>(), ""};  // UNBUILT
+    });
+    screens_ = &stage_->root().add("group");
+    overlays_ = &stage_->root().add("group");
+    screen_ = &stage_->standIn();
+}
+
+Palco::~Palco() = default;
+
+void Palco::reiniciar() {
+    static_cast<WorkingFields&>(*this) = {};
+    const Date today = platform.clock.today();
+    diaevento = today.weekday;
+    mes = today.month;
+    diaatual = today.day;
+    diadofa = diaevento == 0 ? 2 : 1;
+    ntelinha = random.draw(4);
+    nseguidores = random.draw(571);
+
+    carregar();
+    carregarApresentador();
+    salvar();
+    salvar2();
+
+    overlays_->removeChildren();
+    overlays_->add("overlays");
+    enter("carregando");
+}
+
+void Palco::tick() {
+    stage_->run([this] { platform.https.poll(); });
+    stage_->tick();
+}
+
+const CatalogEntry* Palco::entry(const std::string& name) const {
+    for (const CatalogEntry& each : catalog_) {
+        if (each.name == name) return &each;
+    }
+    return nullptr;
+}
+
+void Palco::show(const std::string& label) {
+    const std::string wanted = label == "menu" ? "inicial" : label;
+    if (wanted != label_) enter(wanted);
+}
+
+void Palco::reshow() {
+    enter(std::string(label_));
+}
+
+void Palco::enter(const std::string& label) {
+    const CatalogEntry* found = entry(label);
+    if (found && found->kind > CatalogEntry::minigame)
+        return bug("no screen " + label);  // UNBUILT: !found ||
+    label_ = label;
+    screens_->removeChildren();
+    stage_->open(label, *screens_, [this](Clip& made) { screen_ = &made; });
+}
+
+void Palco::effect(Sound sound) {
+    if (som == 1) play(platform.audio, sound);
+}
+
+void Palco::jingle(Sound sound) {
+    if (musica == 1) play(platform.audio, sound);
+}
+
+void Palco::loop(Sound sound) {
+    if (musica == 1) platform.audio.playTune(sound.library, true);
+}
+
+void Palco::keepMusic(Sound sound) {
+    if (musica != 1 || musicaligada) return;
+    loop(sound);
+    musicaligada = true;
+}
+
+void Palco::mutar() {
+    silence();
+    musicaligada = false;
+}
+
+void Palco::silence() {
+    platform.audio.stopAll();
+}
+
+bool Palco::ealiado(const std::string& name) const {
+    return isSomeone(name) && (name == alianca || name == alianca2 || name == alianca3);
+}
+
+int Palco::seatOf(const std::string& name) const {
+    for (int k = 1; k <= kSeats; ++k) {
+        if (isSomeone(name) && p[k] == name) return k;
+    }
+    return 0;
+}
+
+void Palco::notificar(const std::string& kind, const std::string& sender) {
+    notificacao.push_back(kind);
+    notificou.push_back(sender);
+}
+
+bool Palco::conquistar(int number) {
+    if (c[number] >= 2) return false;
+    c[number] = 2;
+    conquista = number;
+    ativar();
+    return true;
+}
+
+void Palco::ativar() {
+    overlay("ativar").replay(2);
+}
+
+const std::string& Palco::link(const std::string& name) const {
+    static const std::string none;
+    const auto found = platform.settings.links.find(name);
+    if (found != platform.settings.links.end()) return found->second;
+    bug("no link " + name);
+    return none;
+}
+
+void Palco::openLink(const std::string& name) {
+    if (const std::string& address = link(name); !address.empty()) platform.browser.open(address);
+}
+
+}  // namespace vorlane

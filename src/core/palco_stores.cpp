@@ -1,0 +1,82 @@
+// The members of Palco that move its fields to and from the four stores.
+
+#include "core/cast.h"
+#include "core/field_table.h"
+#include "core/palco.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/storage.h"
+#include "platform/strings.h"
+
+namespace vorlane {
+namespace {
+
+template <class Fields>
+FieldTable tableOf(Palco& palco) {
+    return fieldTable(static_cast<Fields&>(palco));
+}
+
+void rebuildPool(Palco& palco) {
+    palco.participantes = baseCast();
+    palco.maximo = 5;
+    for (const Special& special : specials()) {
+        if (palco.*special.flag < 2) continue;
+        palco.participantes.push_back(special.name);
+        ++palco.maximo;
+    }
+    trace(join(palco.participantes, ",") + " participantes finais");
+}
+
+}  // namespace
+
+void Palco::carregar() {
+    load(tableOf<ProfileFields>(*this), progresso->data);
+    rebuildPool(*this);
+    load(tableOf<SeasonFields>(*this), salvo->data);
+    if (seguidores == 0) seguidores = 5000 + nseguidores + myseguidores;
+    harmonia = 5;
+    derroto = 1;
+    varmissao = 0;
+    load(tableOf<StoryFields>(*this), salvo3->data);
+}
+
+void Palco::carregarApresentador() {
+    load(tableOf<PresenterFields>(*this), salvo2->data);
+}
+
+// A failed flush is only logged: the run goes on with its data in memory, and the next save tries again.
+void Palco::salvar() {
+    trace("SALVANDO...");
+    salvo->data = recordOf(tableOf<SeasonFields>(*this));
+    salvo->data["usouparceria"] = 1.0;
+    progresso->data = recordOf(tableOf<ProfileFields>(*this));
+    platform.storage.flush({salvo.get(), progresso.get()});
+}
+
+void Palco::salvarPerfil() {
+    progresso->data = recordOf(tableOf<ProfileFields>(*this));
+    platform.storage.flush({progresso.get()});
+}
+
+void Palco::salvar2() {
+    salvo2->data = recordOf(tableOf<PresenterFields>(*this));
+    platform.storage.flush({salvo2.get()});
+}
+
+void Palco::salvar3() {
+    salvo3->data = recordOf(tableOf<StoryFields>(*this));
+    platform.storage.flush({salvo3.get()});
+}
+
+void Palco::clear(Store& store) {
+    store.data.clear();
+    platform.storage.flush({&store});
+}
+
+void Palco::apagarTemporada() {
+    salvo->data.clear();
+    carregar();
+    salvar();
+}
+
+}  // namespace vorlane

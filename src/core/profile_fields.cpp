@@ -1,0 +1,80 @@
+#include "core/profile_fields.h"
+
+#include "core/field_table.h"
+
+namespace vorlane {
+
+FieldTable fieldTable(ProfileFields& f) {
+    FieldTable table = {
+        {"estrela", &f.estrela, 0.0},
+        {"xp", &f.xp, 0.0},
+        {"cache", &f.cache, 0.0},
+        {"temrubis", &f.temrubis, 0.0},
+        {"presente2", &f.presente2, 0.0},
+        {"myseguidores", &f.myseguidores, 0.0},
+        {"loja1", &f.loja1, 0.0},
+        {"loja2", &f.loja2, 0.0},
+        {"vida", &f.vida, 1.0},
+        {"bilhetefesta", &f.bilhetefesta, 0.0},
+        {"dchiquilina", &f.dchiquilina, 1.0},
+        {"dfaniquito", &f.dfaniquito, 1.0},
+        {"dcaptcha", &f.dcaptcha, 1.0},
+        {"dlocadepedra", &f.dlocadepedra, 1.0},
+        {"dchefe", &f.dchefe, 1.0},
+        {"darlete", &f.darlete, 1.0},
+        {"dmorte", &f.dmorte, 1.0},
+        {"dfeliz", &f.dfeliz, 1.0},
+        {"dmalena", &f.dmalena, 1.0},
+        {"dbigode", &f.dbigode, 1.0},
+        {"dsocorro", &f.dsocorro, 1.0},
+        {"dkira", &f.dkira, 1.0},
+        {"dafonso", &f.dafonso, 1.0},
+        {"dhoracio", &f.dhoracio, 1.0},
+        {"dvanessa", &f.dvanessa, 1.0},
+        {"dthiago", &f.dthiago, 1.0},
+        {"dpamela", &f.dpamela, 1.0},
+        {"dcatia", &f.dcatia, 1.0},
+        {"dcarol", &f.dcarol, 1.0},
+        {"dsimulado", &f.dsimulado, 1.0},
+        {"dver", &f.dver, 1.0},
+        {"dbotao", &f.dbotao, 1.0},
+        {"trebotao", &f.trebotao, 1.0},
+        {"jogos", &f.jogos, 0.0},
+        {"meuvitoria", &f.meuvitoria, 0.0},
+        {"coroado", &f.coroado, 0.0},
+        {"numalianca", &f.numalianca, 0.0},
+        {"realianca", &f.realianca, 0.0},
+        {"votoalianca", &f.votoalianca, 0.0},
+        {"fuiberlinda", &f.fuiberlinda, 0.0},
+        {"festaboa", &f.festaboa, 0.0},
+        {"curriculo", &f.curriculo, 0.0},
+        {"bernardo", &f.bernardo, 0.0},
+        {"engajamento", &f.engajamento, 0.0},
+        {"nivel", &f.nivel, 0.0},
+        {"som", &f.som, 1.0},
+        {"musica", &f.musica, 1.0},
+        {"fanfic", &f.fanfic, 1.0},
+        {"tela", &f.tela, 1.0},
+        {"tutorial", &f.tutorial, 0.0},
+        {"tutorial2", &f.tutorial2, 0.0},
+        {"versaodojogo", &f.versaodojogo, 1.0},
+        {"avaliado", &f.avaliado, 1.0},
+        {"abril", &f.abril, 1.0},
+        {"premioharmonia", &f.premioharmonia, 1.0},
+        {"euseiaresposta", &f.euseiaresposta, 0.0},
+        {"logado", &f.logado, 1.0},
+        {"usuario", &f.usuario, std::string()},
+        {"pass", &f.pass, std::string()},
+        {"a_historia", &f.a_historia, Names{}},
+        {"briskinho", &f.briskinho, 0.0},
+        {"nubriskinho", &f.nubriskinho, 25.0},
+        {"desafiobrisk", &f.desafiobrisk, 25.0},
+        {"abobrinha", &f.abobrinha, 0.0},
+        {"nabobrinha", &f.nabobrinha, 0.0},
+    };
+    addFamily(table, "aventura", f.aventura, 1.0);
+    addFamily(table, "c", f.c, 1.0);
+    return table;
+}
+
+}  // namespace vorlane

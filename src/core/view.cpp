@@ -1,0 +1,13 @@
+#include "core/view.h"
+
+namespace vorlane {
+
+void View::linkButton(std::string_view path, const std::string& link) {
+    onTap(path, [this, link] { palco.openLink(link); }).setEnabled(!palco.link(link).empty());
+}
+
+void View::promotion(std::string_view path, const std::string& link) {
+    onTap(path, [this, link] { palco.openLink(link); }).setVisible(!palco.link(link).empty());
+}
+
+}  // namespace vorlane

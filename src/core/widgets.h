@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/clip.h"
+
+namespace vorlane {
+
+/// A bar that fills from the left.
+class Meter : public Clip {
+public:
+    /// `share` runs from 0, empty, to 1, full.
+    void fill(double share);
+};
+
+/// A list that follows a dragging finger with an ease, clipped to its box.
+class ScrollList : public Clip {
+public:
+    /// Adds a part below the rows so far, centred, taking `height` units.
+    Node& addRow(const std::string& part, double height, const Attributes& attributes = {});
+
+private:
+    void setUp() override;
+    void follow();
+
+    double contentHeight_ = 0;
+    double targY = 0;       ///< Where the rows are heading.
+    double ptY = 0;         ///< The rows' offset from the finger.
+    double pressedAt_ = 0;  ///< The finger's height when it came down.
+    bool drag = false;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/look.h"
+#include "platform/tween.h"
+
+namespace vorlane {
+
+class Kit;
+
+/// One element of a layout, read and checked once, from which objects are made afresh on every entry.
+struct Blueprint {
+    enum class Kind { object, clip, page };
+
+    /// The whole of `assets/layouts/<layout>.xml`, as a clip.
+    static const Blueprint& ofLayout(const std::string& layout);
+    /// One part of a kit, for objects that code adds.
+    static const Blueprint& ofPart(const Kit& kit, const Element& use);
+
+    bool covers(int page) const;
+
+    Kind kind = Kind::object;
+    const Kit* kit = nullptr;
+    Element source;  ///< The element's attributes and words, without its children.
+    Appearance appearance;
+    std::vector<const Tween*> tweens;
+    int delay = 0;
+    std::optional<Tween> motion;  ///< Keyed to the pages of the clip that holds the object.
+    std::vector<Blueprint> children;
+
+    // A clip's.
+    int pageCount = 1;
+    std::map<std::string, int, std::less<>> labels;
+
+    // A page's.
+    std::vector<std::pair<int, int>> ranges;
+    bool kept = false;     ///< Its objects stay while the clip jumps between its pages.
+    bool through = false;  ///< Taps get past the open panel.
+};
+
+}  // namespace vorlane

@@ -1,0 +1,126 @@
+#include "platform/fonts.h"
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "platform/strings.h"
+#include "platform/typesetter.h"
+
+namespace vorlane::fonts {
+namespace {
+
+constexpr int kMeasuringSize = 128;  ///< Large, so that rounding to pixels does not change where lines break.
+constexpr int kEmojiSize = 109;      ///< The only size that the emoji font has.
+constexpr std::size_t kMostWidthsKept = 20000;
+constexpr SDL_Color kInk{255, 255, 255, 255};
+
+constexpr std::array kFiles = {"opentype/cabin/Cabin-SemiBold.otf", "opentype/cabin/Cabin-Bold.otf",
+                               "opentype/league-spartan/LeagueSpartan-ExtraBold.otf",
+                               "truetype/vollkorn/Vollkorn-Black.ttf"};
+
+TTF_Font* open(const std::string& file, int size) {
+    if (!TTF_WasInit()) TTF_Init();
+    TTF_Font* font = TTF_OpenFont((VORLANE_FONT_FOLDER "/" + file).c_str(), size);
+    if (!font) throw std::runtime_error("cannot open the font " + file);
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
+    return font;
+}
+
+/// One typeface, open for the whole run: once at a fixed size to measure, and once to draw at any size.
+struct Face {
+    TTF_Font* ruler = nullptr;
+    TTF_Font* pen = nullptr;
+    std::unordered_map<std::string, double> widths;
+};
+
+Face& face(Font font) {
+    static std::array<Face, kFiles.size()> faces;
+    const auto index = static_cast<std::size_t>(font);
+    Face& result = faces[index];
+    if (!result.ruler) {
+        result.ruler = open(kFiles[index], kMeasuringSize);
+        result.pen = open(kFiles[index], kMeasuringSize);
+    }
+    return result;
+}
+
+TTF_Font* emojiFont() {
+    static TTF_Font* const font = open("truetype/noto/NotoColorEmoji.ttf", kEmojiSize);
+    return font;
+}
+
+/// Characters that only modify an emoji or join two.
+bool isJoiner(char32_t c) {
+    return c == 0xFE0F || c == 0x200D || c == 0x20E3;
+}
+
+bool isEmoji(Font font, char32_t c, char32_t following) {
+    if (isJoiner(c) || following == 0xFE0F) return true;
+    return c >= 0x2190 && TTF_GlyphIsProvided32(emojiFont(), c) &&
+           !TTF_GlyphIsProvided32(face(font).ruler, c);
+}
+
+}  // namespace
+
+std::vector<Run> runs(Font font, const std::string& words) {
+    std::vector<Run> result;
+    const std::u32string points = decode(words);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const bool emoji = isEmoji(font, points[i], points[i + 1]);
+        if (result.empty() || result.back().emoji != emoji) result.push_back({"", emoji});
+        result.back().words += encode({&points[i], 1});
+    }
+    return result;
+}
+
+bool canDraw(Font font, const std::string& words) {
+    for (char32_t c : decode(words)) {
+        if (c != U'\n' && !isEmoji(font, c, 0) && !TTF_GlyphIsProvided32(face(font).ruler, c)) return false;
+    }
+    return true;
+}
+
+double width(Font font, const std::string& words) {
+    Face& measured = face(font);
+    if (const auto known = measured.widths.find(words); known != measured.widths.end()) return known->second;
+    double total = 0;
+    for (const Run& run : runs(font, words)) {
+        int w = 0;
+        int h = 1;
+        TTF_SizeUTF8(run.emoji ? emojiFont() : measured.ruler, run.words.c_str(), &w, &h);
+        total += run.emoji ? kEmojiHeight * w / h : 1.0 * w / kMeasuringSize;
+    }
+    if (measured.widths.size() > kMostWidthsKept) measured.widths.clear();
+    return measured.widths[words] = total;
+}
+
+double capHeight(Font font) {
+    int top = 0;
+    TTF_GlyphMetrics32(face(font).ruler, U'H', nullptr, nullptr, nullptr, &top, nullptr);
+    return 1.0 * top / kMeasuringSize;
+}
+
+Letters letters(Font font, const std::string& words, int pixels, int outline) {
+    TTF_Font* pen = face(font).pen;
+    TTF_SetFontOutline(pen, 0);
+    TTF_SetFontSize(pen, pixels);
+    // An accent that rises above the font's ascent pushes the whole line down in the picture.
+    int baseline = TTF_FontAscent(pen);
+    for (char32_t c : decode(words)) {
+        int top = 0;
+        if (c > 0x7F) TTF_GlyphMetrics32(pen, c, nullptr, nullptr, nullptr, &top, nullptr);
+        baseline = std::max(baseline, top);
+    }
+    TTF_SetFontOutline(pen, outline);
+    return {Picture::take(TTF_RenderUTF8_Blended(pen, words.c_str(), kInk)), baseline + outline};
+}
+
+Picture emoji(const std::string& words, int height) {
+    const Picture full = Picture::take(TTF_RenderUTF8_Blended(emojiFont(), words.c_str(), kInk));
+    return full.height() == 0 ? full : full.resized(full.width() * height / full.height(), height);
+}
+
+}  // namespace vorlane::fonts

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/look.h"
+#include "platform/picture.h"
+
+namespace vorlane::fonts {
+
+/// A stretch of a line that one font draws.
+struct Run {
+    std::string words;
+    bool emoji;
+};
+
+std::vector<Run> runs(Font font, const std::string& words);
+/// True when the font, or the emoji font, has every character.
+bool canDraw(Font font, const std::string& words);
+
+// Measures, in units of the text's size.
+double width(Font font, const std::string& words);
+double capHeight(Font font);
+
+/// White letters, and how far down their baseline lies.
+struct Letters {
+    Picture picture;
+    int baseline = 0;
+};
+
+/// Draws letters `pixels` high, grown all round by `outline` pixels.
+Letters letters(Font font, const std::string& words, int pixels, int outline);
+Picture emoji(const std::string& words, int height);
+
+}  // namespace vorlane::fonts

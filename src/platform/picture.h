@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "platform/look.h"
+
+struct SDL_Surface;
+
+namespace vorlane {
+
+/// Pixels in memory, as 0xAARRGGBB with the colour already multiplied by the alpha.
+class Picture {
+public:
+    Picture() = default;
+    Picture(int width, int height)
+        : width_(width), height_(height), pixels_(std::size_t{1} * width * height) {}
+
+    /// Copies and frees a surface of SDL's.
+    static Picture take(SDL_Surface* surface);
+    static Picture of(const Drawing& drawing, int width, int height, double scale);
+    static Picture of(const Shape& shape, int width, int height, double scale);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Rect rect() const { return {0, 0, 1.0 * width_, 1.0 * height_}; }
+    std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t); }
+    std::uint32_t* row(int y) { return pixels_.data() + std::size_t{1} * y * width_; }
+    const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t{1} * y * width_; }
+    /// True when nothing shows through anywhere. Known once `noteOpacity` has looked.
+    bool opaque() const { return opaque_; }
+    void noteOpacity();
+
+    /// Blends a colour over the whole pixels of `area`.
+    void fill(const Rect& area, Color color);
+    /// Blends a picture over the whole pixels of `area`; `place` takes its pixels to this one's.
+    void draw(const Picture& source, const Transform& place, Color tint, const Rect& area);
+    void draw(const Picture& source, Point corner, Color tint = kWhite) {
+        draw(source, {corner}, tint, rect());
+    }
+
+    Picture resized(int width, int height) const;
+    void drainColour();
+    bool savePng(const std::string& file) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+    bool opaque_ = false;
+};
+
+}  // namespace vorlane

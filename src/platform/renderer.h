@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/sprite_cache.h"
+
+namespace vorlane {
+
+class Node;
+class Stage;
+
+/// Draws the stage into a picture. It compares each frame with the last and repaints only what differs, so a
+/// screen where nothing moves costs nothing, and a window, a test and a screenshot all get the same pixels.
+class Renderer {
+public:
+    /// `scale` is pixels a stage unit.
+    explicit Renderer(double scale);
+
+    /// Brings the picture up to date, and returns the parts of it that changed.
+    std::vector<Rect> draw(const Stage& stage);
+    const Picture& picture() const { return picture_; }
+
+private:
+    /// One sprite, or one flat box when there is none, at its place in the picture.
+    struct Stroke {
+        std::shared_ptr<const Sprite> sprite;
+        Transform place;
+        Color color;
+        Rect area;
+
+        bool operator==(const Stroke&) const = default;
+    };
+
+    /// What an object takes over from those around it.
+    struct Context {
+        Transform place;
+        double restingScale;  ///< The scale without tweens: sprites are rasterised for it, and stretched from
+                              ///< it.
+        Color tint;
+        double alpha;
+        bool grey;
+        Rect clip;
+    };
+
+    void collect(const Node& node, Context context);
+    void addStroke(const Look& look, Size box, const Context& context);
+    std::vector<Rect> damage() const;
+    void repaint(const Rect& area);
+
+    double scale_;
+    Picture picture_;
+    SpriteCache sprites_;
+    std::vector<Stroke> strokes_;
+    std::vector<Stroke> previous_;
+    const Node* pressed_ = nullptr;
+    const Node* focus_ = nullptr;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,123 @@
+#include "platform/stage.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/blueprint.h"
+#include "platform/kit.h"
+#include "platform/log.h"
+
+namespace vorlane {
+
+Stage::Stage(Factory factory)
+    : factory_(std::move(factory)), root_(std::make_unique<Node>()), standIn_(std::make_unique<Clip>()) {
+    for (Node* node : {root_.get(), static_cast<Node*>(standIn_.get())}) {
+        node->stage_ = this;
+        node->blueprint_ = &Blueprint::ofPart(Kit::of("kit"), {"group", {}, {}, {}});
+    }
+}
+
+Stage::~Stage() = default;
+
+void Stage::open(const std::string& className, Node& parent, const std::function<void(Clip&)>& made) {
+    Clip::start(
+        build(Blueprint::ofPart(Kit::of("kit"), {"clip", {{"class", className}}, {}, {}}), parent, made));
+}
+
+Node& Stage::build(const Blueprint& blueprint, Node& parent, const std::function<void(Clip&)>& made) {
+    std::unique_ptr<Node> owned;
+    std::string layout;
+    if (blueprint.kind == Blueprint::Kind::clip) {
+        const std::string& className = blueprint.source["class"];
+        Made fresh = className.empty() ? Made{} : factory_(className);
+        owned = fresh.clip ? std::move(fresh.clip) : std::make_unique<Clip>();
+        layout = blueprint.source.has("layout") ? blueprint.source["layout"] : fresh.layout;
+    } else {
+        owned = std::make_unique<Node>();
+    }
+
+    Node& node = *parent.children_.emplace_back(std::move(owned));
+    node.stage_ = this;
+    node.parent_ = &parent;
+    node.blueprint_ = &blueprint;
+    node.name_ = blueprint.source["name"];
+    node.appearance_ = blueprint.appearance;
+    node.startLayoutTweens();
+    if (blueprint.motion) followPlayhead(node, node.holder().page());
+
+    if (Clip* clip = node.asClip()) {
+        if (made) made(*clip);
+        buildClip(*clip, layout);
+    } else if (blueprint.kind == Blueprint::Kind::object) {
+        buildChildren(blueprint, node);
+    } else if (blueprint.covers(node.holder().page())) {
+        node.placed_ = true;
+        buildChildren(blueprint, node);
+    }
+    return node;
+}
+
+void Stage::buildChildren(const Blueprint& blueprint, Node& parent) {
+    for (const Blueprint& child : blueprint.children) build(child, parent);
+}
+
+void Stage::buildClip(Clip& clip, const std::string& layout) {
+    if (!layout.empty()) clip.layout_ = &Blueprint::ofLayout(layout);
+    for (const Blueprint* source : {clip.layout_, clip.blueprint_}) {
+        if (!source) continue;
+        clip.pageCount_ = std::max(clip.pageCount_, source->pageCount);
+        clip.playing_ = source->source.flag("playing", clip.playing_);
+        clip.panel_ = source->source.flag("panel", clip.panel_);
+        buildChildren(*source, clip);
+    }
+    clip.setUp();
+}
+
+void Stage::followPlayhead(Node& node, int page) {
+    if (!node.blueprint_->motion) return;
+    Appearance& appearance = node.appearance_;
+    const Pose pose = node.blueprint_->motion->at(page, {appearance.place, appearance.alpha});
+    appearance.place = pose.place;
+    appearance.alpha = pose.alpha;
+}
+
+void Stage::run(const Action& action) {
+    ++eventDepth_;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        bug(error.what());
+    }
+    if (--eventDepth_ == 0) freeRetired();
+}
+
+void Stage::freeRetired() {
+    if (retired_.empty()) return;
+    for (Node** watched : {&tapTarget_, &dragged_, &focus_}) {
+        if (*watched && !(*watched)->alive()) *watched = nullptr;
+    }
+    std::erase_if(held_, [](const Node* node) { return !node->alive(); });
+    retired_.clear();
+}
+
+void Stage::collectTicking(Node& node) {
+    const Clip* clip = node.blueprint_->kind == Blueprint::Kind::clip ? node.asClip() : nullptr;
+    if (!node.timers_.empty() || (clip && clip->playing())) ticking_.push_back(&node);
+    for (const auto& each : node.children_) collectTicking(*each);
+}
+
+void Stage::tick() {
+    ++now_;
+    ticking_.clear();
+    collectTicking(*root_);
+    run([this] {
+        for (Node* node : ticking_) {
+            run([node] {
+                if (Clip* clip = node->asClip(); clip && clip->alive()) clip->advance();
+                node->runTimers();
+            });
+        }
+    });
+}
+
+}  // namespace vorlane

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/clip.h"
+
+namespace vorlane {
+
+/// What a class name in a layout stands for: a new object of that class, and the layout that fills it.
+struct Made {
+    std::unique_ptr<Clip> clip;
+    std::string layout;
+};
+
+/// The tree of objects with its clock, finger and keyboard. It needs no window; drawing only reads it.
+class Stage {
+public:
+    using Factory = std::function<Made(const std::string& className)>;
+
+    explicit Stage(Factory factory);
+    ~Stage();
+
+    Node& root() const { return *root_; }
+    /// Ticks since the stage was made.
+    long now() const { return now_; }
+    /// What is returned in place of a missing child. It is on no screen, and whatever is done to it is lost.
+    Clip& standIn() const { return *standIn_; }
+
+    /// Makes an object of a class, runs its set-up and starts its pages. `made` sees it before any of that.
+    void open(const std::string& className, Node& parent, const std::function<void(Clip&)>& made);
+
+    /// Runs `action` as one event: what it removes is freed afterwards, and what it throws is a bug.
+    void run(const Action& action);
+
+    // Events.
+    void tick();
+    void press(Point point);
+    void move(Point point);
+    void release();
+    /// Lifts the finger without a tap, as when the window loses it.
+    void cancelPress();
+    void type(const std::string& text);
+    void backspace();
+    void dropFocus() { focus_ = nullptr; }
+
+    /// The object that a finger at this point would reach: the topmost that listens or is solid.
+    Node* hit(Point point) const;
+    Point finger() const { return finger_; }
+    bool fingerDown() const { return fingerDown_; }
+    /// The control that will be tapped if the finger lifts where it is.
+    const Node* pressed() const;
+    /// Keeps the current press from ending in a tap, as a list does once it scrolls.
+    void cancelTap() { tapTarget_ = nullptr; }
+    const Node* dragged() const { return dragged_; }
+    void endDrag() { dragged_ = nullptr; }
+    /// The input that has the keyboard.
+    const Node* focus() const;
+
+private:
+    friend class Clip;
+    friend class Node;
+
+    Node& build(const Blueprint& blueprint, Node& parent, const std::function<void(Clip&)>& made = {});
+    void buildChildren(const Blueprint& blueprint, Node& parent);
+    void buildClip(Clip& clip, const std::string& layout);
+    void followPlayhead(Node& node, int page);
+    void beginDrag(Node& node);
+    void retire(std::unique_ptr<Node> node) { retired_.push_back(std::move(node)); }
+    void freeRetired();
+    void collectTicking(Node& node);
+    Node* hitWithin(Node& node, Point outer, Node* listener) const;
+    Text* focusedText() const;
+
+    Factory factory_;
+    std::unique_ptr<Node> root_;
+    std::unique_ptr<Clip> standIn_;
+    std::vector<std::unique_ptr<Node>> retired_;
+    std::vector<Node*> ticking_;
+    long now_ = 0;
+    int eventDepth_ = 0;
+
+    Point finger_;
+    bool fingerDown_ = false;
+    Node* tapTarget_ = nullptr;
+    std::vector<Node*> held_;  ///< The pressed object and the listeners around it.
+    Node* dragged_ = nullptr;
+    Point dragOffset_;
+    Node* focus_ = nullptr;
+};
+
+}  // namespace vorlane

@@ -1,0 +1,119 @@
+#include "platform/storage.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace vorlane {
+namespace {
+
+constexpr const char* kPrevious = ".previous";
+constexpr const char* kFresh = ".new";
+
+bool exists(const std::string& file) {
+    struct stat status;
+    return lstat(file.c_str(), &status) == 0 || errno != ENOENT;
+}
+
+std::optional<Record> readRecord(const std::string& file) {
+    struct stat status;
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::size_t size = 0;
+    void* data = SDL_LoadFile(file.c_str(), &size);
+    if (!data) return std::nullopt;
+    auto record = recordFromJson({static_cast<const char*>(data), size});
+    SDL_free(data);
+    return record;
+}
+
+bool writeSynced(const std::string& file, std::string_view content) {
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    while (!content.empty()) {
+        const ssize_t count = write(descriptor, content.data(), content.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        content.remove_prefix(static_cast<std::size_t>(count));
+    }
+    const bool synced = content.empty() && fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
+/// A second link keeps the file in place meanwhile. Where there are no links, a read finds the moved copy.
+void keepPrevious(const std::string& file) {
+    if (!exists(file)) return;
+    const std::string previous = file + kPrevious;
+    unlink(previous.c_str());
+    if (link(file.c_str(), previous.c_str()) != 0) std::rename(file.c_str(), previous.c_str());
+}
+
+void syncFolder(const std::string& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
+    mkdir(folder_.c_str(), 0700);
+}
+
+std::string FileStorage::userFolder() {
+    char* path = SDL_GetPrefPath("", "vorlane");
+    // Without a data folder the game still runs; every flush then fails.
+    std::string folder = path ? path : "/dev/null";
+    SDL_free(path);
+    return folder;
+}
+
+Record FileStorage::read(const std::string& name) {
+    for (const std::string& file : {fileOf(name), fileOf(name) + kPrevious}) {
+        if (!exists(file)) continue;
+        if (auto record = readRecord(file)) return std::move(*record);
+        warn("cannot read " + file);
+        if (!setAside(file)) untouchable_.insert(name);
+    }
+    return {};
+}
+
+bool FileStorage::setAside(const std::string& file) const {
+    for (int number = 1; number < 1000; ++number) {
+        const std::string aside = file + ".damaged-" + std::to_string(number);
+        if (!exists(aside)) return std::rename(file.c_str(), aside.c_str()) == 0;
+    }
+    return false;
+}
+
+bool FileStorage::flush(const std::vector<const Store*>& stores) {
+    bool good = true;
+    for (const Store* store : stores) {
+        good = good && !untouchable_.contains(store->name) &&
+               writeSynced(fileOf(store->name) + kFresh, toJson(store->data));
+    }
+    // The slow steps are all behind, so that the renames follow each other as closely as they can.
+    for (const Store* store : stores) {
+        if (good) keepPrevious(fileOf(store->name));
+    }
+    for (const Store* store : stores) {
+        const std::string file = fileOf(store->name);
+        good = good && std::rename((file + kFresh).c_str(), file.c_str()) == 0;
+    }
+    if (good) {
+        syncFolder(folder_);
+        return true;
+    }
+    warn("cannot save in " + folder_ + ": " + std::strerror(errno));
+    for (const Store* store : stores) unlink((fileOf(store->name) + kFresh).c_str());
+    return false;
+}
+
+}  // namespace vorlane

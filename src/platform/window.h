@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+
+union SDL_Event;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace vorlane {
+
+class Renderer;
+class Stage;
+
+/// The resizable window: it shows the stage with its shape kept, and feeds it the finger and the keyboard.
+class Window {
+public:
+    /// Throws when there is no display to open it on.
+    Window(const std::string& title, const std::string& iconDrawing, Size size);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    /// Calls `tick` thirty times a second, and draws, until the player closes the window.
+    void run(Stage& stage, const std::function<void()>& tick);
+
+    /// Puts what changed on the screen. Returns false when nothing had.
+    bool draw(const Stage& stage);
+    /// Shows the last frame again.
+    void present();
+
+private:
+    void handle(const SDL_Event& event, Stage& stage);
+    void followFocus(const Stage& stage);
+    void fitToWindow();
+    Point toStage(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* screen_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    Rect frame_;  ///< Where the stage lies in the window, in pixels.
+    bool exposed_ = true;
+    bool hidden_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace vorlane

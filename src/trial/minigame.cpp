@@ -1,0 +1,88 @@
+#include "trial/minigame.h"
+
+#include <algorithm>
+
+#include "platform/stage.h"
+#include "trial/trial_clock.h"
+
+namespace vorlane {
+
+/// The points that fly up from a hit (`pontosok_374`). At its end the score text catches up.
+class PointsPop : public View {
+    using View::View;
+
+    void setUp() override {
+        onPage(17, [this] {
+            stop();
+            holder().child("pontostexto").setText(palco.pontos);
+        });
+    }
+};
+
+namespace {
+
+/// Keeps a pop under the bar and inside the stage.
+Point inSight(Point point) {
+    return {std::clamp(point.x, 50.0, 750.0), std::clamp(point.y, 130.0, 450.0)};
+}
+
+}  // namespace
+
+void Minigame::beginTrial(const Rules& rules) {
+    palco.pontos = 0;
+    palco.limitepontos = rules.limitepontos;
+    palco.pausa = rules.moving;
+    setText("meta", "/ " + std::to_string(rules.limitepontos));
+    if (rules.reigningKingStep && palco.isPlayer(palco.rei)) clock().go("provadorei");
+}
+
+void Minigame::score(int points, std::optional<Point> where) {
+    palco.pontos += points;
+    palco.effect(sounds::somestrela);
+    showScore();
+    Clip& pop = clip("anipontos");
+    pop.moveTo(inSight(where.value_or(finger())));
+    pop.replay(2);
+    pop.child("valor").setText("+" + std::to_string(points));
+}
+
+void Minigame::perderPontos(std::optional<Point> where) {
+    palco.pontos = std::max(0, palco.pontos - 1);
+    showScore();
+    showMiss(where);
+    child("placar").animate("shake");
+}
+
+void Minigame::showMiss(std::optional<Point> where) {
+    clip("erro").moveTo(inSight(where.value_or(finger())));
+    clip("erro").replay(2);
+}
+
+void Minigame::showScore() {
+    setText("pontostexto", palco.pontos).animate("bump");
+    child("metabatida").setVisible(palco.pontos >= palco.limitepontos);
+}
+
+void Minigame::whileRunning(Action step) {
+    onTick([this, step = std::move(step)] {
+        if (running() && !palco.pausa) step();
+    });
+}
+
+void Minigame::makeDraggable(Node& object) {
+    object.onPress([this, &object] {
+        if (running()) object.startDrag();
+    });
+}
+
+Point Minigame::finger() const {
+    return stage().finger();
+}
+
+TrialClock& Minigame::clock() const {
+    return get<TrialClock>("temporizador");
+}
+
+template Maker make<PointsPop>;
+
+}  // namespace vorlane

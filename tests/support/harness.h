@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/palco.h"
+#include "platform/platform.h"
+#include "support/fakes.h"
+
+namespace vorlane {
+
+class Picture;
+class Renderer;
+
+/// A control that a finger can reach now, with a point that hits it.
+struct Control {
+    Node* node;
+    std::string path;
+    Point point;
+};
+
+/// The real game without a window, worked through its real hit test. The tests, the driver and the gallery
+/// all use it. What cannot be done, such as tapping a covered control, throws.
+class Harness {
+public:
+    /// Without a `storage` or an `https`, the fakes below serve.
+    explicit Harness(std::uint64_t seed = 1, Date date = FakeClock().date, Storage* storage = nullptr,
+                     Https* https = nullptr);
+    ~Harness();
+
+    Palco& palco() const { return *palco_; }
+    /// Drops all that is in memory and starts again from the stores.
+    void restart();
+    /// Runs code as one event of the game.
+    void run(const Action& action);
+    void tick(int count = 1);
+    /// Ticks until a condition holds. Throws when it does not within `limit` ticks.
+    void tickUntil(const std::function<bool()>& condition, int limit = 6000);
+
+    // Paths are from the screen, or from what lies above all screens.
+
+    Node* find(std::string_view path) const;
+    Node& node(std::string_view path) const;
+    Clip& clip(std::string_view path) const;
+    const std::string& text(std::string_view path) const { return node(path).text(); }
+    const std::string& screen() const { return palco_->screenLabel(); }
+    void show(const std::string& label);
+    void go(std::string_view path, const Page& page);
+
+    /// A point at which a finger reaches the control at a path, if there is one.
+    std::optional<Point> reach(std::string_view path) const;
+    bool canTap(std::string_view path) const { return reach(path).has_value(); }
+    void tap(std::string_view path);
+    void tap(Point point);
+    void press(Point point);
+    void move(Point point);
+    void release();
+    void type(const std::string& text);
+    /// Taps twice on the tap-to-continue widget that a finger can reach.
+    void tapToContinue();
+
+    std::vector<Control> controls() const;
+    /// Every visible text that says something.
+    std::vector<const Node*> visibleTexts() const;
+    /// What a player would frown at: texts that overflow or cannot be drawn, and controls too small for a
+    /// finger.
+    std::vector<std::string> blemishes() const;
+    /// The bugs reported since the last call.
+    std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
+    /// The stage as the game's renderer draws it.
+    const Picture& draw(double scale = 1);
+
+    // Ready-made states. Neither shows a screen.
+
+    /// A saved season at its first king's trial, for a player who is through the tutorial.
+    void beginSeason(const std::string& player = "Beni");
+    /// A saved week 6: five are out, and there are a king, a counsellor, a prince, allies, a partner and a
+    /// rival. `inDungeon` members are nominated. The player holds no role.
+    void midSeason(int inDungeon = 0);
+
+    FakeAudio audio;
+    MemoryStorage memory;
+    FakeHttps https;
+    FakeBrowser browser;
+    FakeClock clock;
+    Settings settings;
+
+private:
+    std::optional<Point> reach(Node& target) const;
+
+    std::uint64_t seed_;
+    Platform platform_;
+    std::unique_ptr<Palco> palco_;
+    std::unique_ptr<Renderer> renderer_;
+    double drawnScale_ = 0;
+    std::vector<std::string> bugs_;
+};
+
+/// What is wrong with the texts and controls of one object and its children, visible or not.
+std::vector<std::string> blemishesOf(const Node& tree, bool visibleOnly);
+
+}  // namespace vorlane
