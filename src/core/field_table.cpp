@@ -119,6 +119,7 @@ FieldTable fieldTable(WorkingFields& f) {
         {"ganhou", &f.ganhou},
         {"ganhou2", &f.ganhou2},
         {"perdeu", &f.perdeu},
+        {"opublico", &f.opublico},
         {"ironde", &f.ironde},
     };
 }

@@ -61,6 +61,7 @@ struct WorkingFields {
     // Votes.
 
     int c_tipo = 0;                  ///< The coming court vote: 1 eliminates, 2 saves.
+    int opublico = 0;                ///< The size of the audience, which the message board announces.
     int votojogador = 1;             ///< The player's vote on the jester: 1 honour, 2 shame.
     int votodorei = 2;               ///< The king's side, which breaks a tie.
     std::string ganhou = kNinguem;   ///< Who stays after a dungeon vote.
