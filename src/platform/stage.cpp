@@ -19,6 +19,12 @@ Stage::Stage(Factory factory)
 
 Stage::~Stage() = default;
 
+Node& Stage::add(const Blueprint& blueprint, Node& parent) {
+    Node& node = build(blueprint, parent);
+    Clip::start(node);
+    return node;
+}
+
 void Stage::open(const std::string& className, Node& parent, const std::function<void(Clip&)>& made) {
     Clip::start(
         build(Blueprint::ofPart(Kit::of("kit"), {"clip", {{"class", className}}, {}, {}}), parent, made));

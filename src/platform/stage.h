@@ -24,7 +24,9 @@ public:
     /// What is returned in place of a missing child. It is on no screen, and whatever is done to it is lost.
     Clip& standIn() const { return *standIn_; }
 
-    /// Makes an object of a class, runs its set-up and starts its pages. `made` sees it before any of that.
+    /// Makes an object from its blueprint, runs its set-up and starts its pages.
+    Node& add(const Blueprint& blueprint, Node& parent);
+    /// The same for a class by its name. `made` sees the object before its set-up does.
     void open(const std::string& className, Node& parent, const std::function<void(Clip&)>& made);
 
     /// Runs `action` as one event: what it removes is freed afterwards, and what it throws is a bug.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr const char* kPrevious = ".previous";
 constexpr const char* kFresh = ".new";
+/// The last fresh file of a flush takes this ending once all of them are written: from then on the save
+/// counts.
+constexpr const char* kReady = ".ready";
 
 bool exists(const std::string& file) {
     struct stat status;
@@ -64,7 +68,26 @@ void syncFolder(const std::string& folder) {
 }  // namespace
 
 FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
-    mkdir(folder_.c_str(), 0700);
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
+    finishInterruptedFlush();
+}
+
+void FileStorage::finishInterruptedFlush() const {
+    std::vector<std::filesystem::path> fresh;
+    std::vector<std::filesystem::path> ready;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        if (entry.path().extension() == kFresh) fresh.push_back(entry.path());
+        if (entry.path().extension() == kReady) ready.push_back(entry.path());
+    }
+    if (ready.empty()) return;
+    fresh.insert(fresh.end(), ready.begin(), ready.end());
+    for (const std::filesystem::path& file : fresh) {
+        const std::string target = std::filesystem::path(file).replace_extension();
+        const bool replaceable = !exists(target) || readRecord(target) || setAside(target);
+        if (replaceable && readRecord(file)) std::rename(file.c_str(), target.c_str());
+    }
 }
 
 std::string FileStorage::userFolder() {
@@ -99,13 +122,12 @@ bool FileStorage::flush(const std::vector<const Store*>& stores) {
         good = good && !untouchable_.contains(store->name) &&
                writeSynced(fileOf(store->name) + kFresh, toJson(store->data));
     }
-    // The slow steps are all behind, so that the renames follow each other as closely as they can.
-    for (const Store* store : stores) {
-        if (good) keepPrevious(fileOf(store->name));
-    }
+    const std::string last = fileOf(stores.back()->name);
+    good = good && std::rename((last + kFresh).c_str(), (last + kReady).c_str()) == 0;
     for (const Store* store : stores) {
         const std::string file = fileOf(store->name);
-        good = good && std::rename((file + kFresh).c_str(), file.c_str()) == 0;
+        if (good) keepPrevious(file);
+        good = good && std::rename((file + (file == last ? kReady : kFresh)).c_str(), file.c_str()) == 0;
     }
     if (good) {
         syncFolder(folder_);
@@ -113,6 +135,7 @@ bool FileStorage::flush(const std::vector<const Store*>& stores) {
     }
     warn("cannot save in " + folder_ + ": " + std::strerror(errno));
     for (const Store* store : stores) unlink((fileOf(store->name) + kFresh).c_str());
+    unlink((last + kReady).c_str());
     return false;
 }
 

@@ -23,7 +23,7 @@ public:
     virtual bool flush(const std::vector<const Store*>& stores) = 0;
 };
 
-/// One JSON file a store. However the program ends, a file holds the old save or the new one; a file that
+/// One JSON file a store. However the program ends, the files hold the old save or the new one; a file that
 /// cannot be read is set aside, never overwritten, and the previous copy takes its place.
 class FileStorage : public Storage {
 public:
@@ -37,6 +37,7 @@ public:
 
 private:
     std::string fileOf(const std::string& name) const { return folder_ + "/" + name + ".json"; }
+    void finishInterruptedFlush() const;
     bool setAside(const std::string& file) const;
 
     std::string folder_;

@@ -7,6 +7,7 @@ using enum CatalogEntry::Kind;
 static const Catalog kCatalog = {
     {widget, "temporizador", "", make<class TrialClock>},
     {widget, "anipontos", "", make<class PointsPop>},
+    {screen, "resultadoprova", "trial/result", make<class TrialResult>},
     {minigame, "Chorona", "trial/colours", make<class Colours>},
 };
 

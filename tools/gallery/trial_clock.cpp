@@ -18,6 +18,20 @@ static const Scenes scenes("trial", [](Gallery& gallery) {
         game.tick(50);
         gallery.shoot(game, "treino");
     });
+    for (int week : {6, 13, 15}) {
+        gallery.scene("resultadoprova-semana-" + std::to_string(week), [week](Harness& game) {
+            game.palco().semana = week;
+            game.palco().carta = 1;
+            game.palco().usoucarta = week == 15;
+            game.show("resultadoprova");
+            game.tick(120);
+        });
+    }
+    gallery.scene("resultadoprova-ranking", [](Harness& game) {
+        game.beginSeason();
+        game.show("resultadoprova");
+        game.tap("btResultado");
+    });
 });
 
 }  // namespace vorlane

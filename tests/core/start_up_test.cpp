@@ -1,0 +1,140 @@
+#include "core/cast_grid.h"
+#include "core/view.h"
+#include "core/widgets.h"
+#include "support/game_test.h"
+
+namespace vorlane {
+namespace {
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, TheOpeningIsOnlyForThoseWithNothingToLose) {
+    const struct {
+        int versaodojogo, tutorial, semana;
+        const char* screen;
+    } cases[] = {{1, 0, 0, "abertura"},
+                 {6, 0, 0, "abertura"},
+                 {4, 3, 2, "abertura"},
+                 {5, 1, 0, "inicial"},
+                 {6, 0, 1, "inicial"}};
+    for (const auto& each : cases) {
+        palco().versaodojogo = each.versaodojogo;
+        palco().tutorial = each.tutorial;
+        palco().semana = each.semana;
+        palco().salvar();
+        restart();
+        tick();
+        EXPECT_EQ(screen(), each.screen) << each.versaodojogo << each.tutorial << each.semana;
+    }
+}
+
+TEST(MainMenu, TheDaysNoticeShowsOnceARunAndThePrankReplacesIt) {
+    const std::pair<Date, int> cases[] = {
+        {{3, 5, 17}, 2}, {{0, 5, 21}, 4}, {{1, 5, 22}, 3}, {{2, 5, 23}, 1}, {{3, 3, 1}, 8}};
+    for (const auto& [date, page] : cases) {
+        CheckedGame game(1, date);
+        game.beginSeason();
+        game.tick();
+        EXPECT_EQ(game.clip("eventomsg").page(), page);
+        game.run([&] { game.palco().reshow(); });
+        EXPECT_EQ(game.clip("eventomsg").page(), page == 8 ? 8 : 1);
+    }
+}
+
+TEST_F(StartUp, ContinueNeedsASeasonAndLeadsToItsRecordOnceItIsOver) {
+    show("menu");
+    EXPECT_FALSE(canTap("jogarbt"));
+    tap("novabt");
+    EXPECT_EQ(screen(), "selecao");
+    for (const auto& [etapa, label] : {std::pair{4, "principal"}, {100, "creditos"}}) {
+        midSeason();
+        palco().etapa = etapa;
+        show("menu");
+        tap("jogarbt");
+        EXPECT_EQ(screen(), label);
+    }
+}
+
+/// A paged holder on a screen with nothing else going on.
+class Widgets : public GameTest {
+protected:
+    Widgets() {
+        midSeason();
+        show("menu");
+    }
+
+    View& holder() { return static_cast<View&>(palco().screen()); }
+};
+
+TEST_F(Widgets, ACountdownFiresAfterWholeSecondsAndNeverWhenUnset) {
+    holder().setPageCount(3);
+    holder().add("countdown");
+    tick(100);
+    EXPECT_EQ(holder().page(), 1);
+    holder().go(2);
+    holder().relogio = 7;
+    tick(209);
+    EXPECT_EQ(holder().page(), 2);
+    tick(1);
+    EXPECT_EQ(holder().page(), 3);
+}
+
+TEST_F(Widgets, TapToContinueTakesTwoTaps) {
+    holder().setPageCount(2);
+    holder().add("tapToContinue");
+    tap({400, 240});
+    EXPECT_EQ(holder().page(), 1);
+    tap({400, 240});
+    EXPECT_EQ(holder().page(), 2);
+}
+
+TEST_F(Widgets, AListScrollsToItsEndAndScrollingTapsNoRow) {
+    auto& list = static_cast<ScrollList&>(holder().add("scrollList", {400, 240}));
+    int taps = 0;
+    Node* last = nullptr;
+    for (int row = 0; row < 10; ++row) last = &list.addRow("button", 52).onTap([&taps] { ++taps; });
+    press({400, 400});
+    move({400, 390});
+    tick();
+    release();
+    press({400, 400});
+    move({400, 20});
+    release();
+    tick(60);
+    EXPECT_EQ(taps, 0);
+    EXPECT_DOUBLE_EQ(last->bounds().bottom, list.bounds().bottom);
+    tap(last->bounds().centre());
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Widgets, AGridYieldsOnePickAndBadgesInItsOwnOrder) {
+    const std::string ally = palco().romance = palco().alianca;
+    Names picks;
+    for (const auto& [grid, badge] :
+         {std::pair{Grid::choices, Status::ally}, {Grid::ballot, Status::romance}}) {
+        Node& cell = CastGrid::open(palco(), grid, {"Avatar", ally}, [&](const std::string& name) {
+                         picks.push_back(name);
+                     }).cell(1);
+        EXPECT_EQ(cell.clip("icon.status").page(), static_cast<int>(badge));
+        const Point point = cell.bounds().centre();
+        tap(point);
+        tap(point);
+    }
+    EXPECT_EQ(picks, (Names{ally, ally}));
+}
+
+TEST(Shuffle, IsUniform) {
+    Random random(5);
+    std::map<std::vector<int>, int> orders;
+    for (int i = 0; i < 6000; ++i) ++orders[random.shuffled(std::vector{1, 2, 3})];
+    EXPECT_EQ(orders.size(), 6u);
+    for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 90);
+}
+
+TEST(Counts, HaveCommasBetweenThousands) {
+    EXPECT_EQ((Names{centenar(0), centenar(999), centenar(-500), centenar(-5000), centenar(20000000)}),
+              (Names{"0", "999", "-500", "-5,000", "20,000,000"}));
+}
+
+}  // namespace
+}  // namespace vorlane

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "platform/blueprint.h"
+#include "platform/kit.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/stage.h"
+
+namespace vorlane {
+namespace {
+
+using Log = std::vector<std::string>;
+
+/// A clip whose set-up a test writes.
+struct Scripted : Clip {
+    explicit Scripted(std::function<void(Clip&)> steps) : script(std::move(steps)) {}
+    void setUp() override {
+        if (script) script(*this);
+    }
+
+    std::function<void(Clip&)> script;
+};
+
+/// A bare stage, on which a test opens a layout written in place.
+class Clips : public testing::Test {
+protected:
+    Clips() {
+        setBugHandler([this](const std::string& what) { bugs.push_back(what); });
+    }
+
+    ~Clips() override {
+        setBugHandler({});
+        EXPECT_EQ(bugs, Log{});
+    }
+
+    Clip& open(const std::string& content) {
+        static int serial = 0;  // Blueprints are kept by their kit's name for the whole process.
+        static std::vector<std::unique_ptr<Kit>> kits;
+        const std::string xml =
+            R"(<layout><define name="it" is="clip" class="screen">)" + content + "</define></layout>";
+        kits.push_back(std::make_unique<Kit>("test" + std::to_string(++serial), *parseXml(xml, "test"),
+                                             &Kit::of("kit")));
+        return *stage.add(Blueprint::ofPart(*kits.back(), {"it", {}, {}, {}}), stage.root()).asClip();
+    }
+
+    Action note(const std::string& what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    void tap(Point point) {
+        stage.press(point);
+        stage.release();
+    }
+
+    void tick(int count) {
+        while (count-- > 0) stage.tick();
+    }
+
+    Log log;
+    Log bugs;
+    std::map<std::string, std::function<void(Clip&)>> scripts;
+    Stage stage{[this](const std::string& name) {
+        return Made{std::make_unique<Scripted>(scripts[name]), ""};
+    }};
+};
+
+TEST_F(Clips, APageRunsOnEntryButNotWhenAlreadyShownOrResumed) {
+    Clip& clip = open(R"(<page n="3" label="last"/>)");
+    clip.onPages(1, 3, [&] { log.push_back(std::to_string(clip.page())); });
+    clip.go(2);
+    clip.go(2);
+    tick(5);
+    EXPECT_EQ(log, Log{"2"});
+    clip.play(2);
+    tick(2);
+    EXPECT_EQ(log, (Log{"2", "3", "1"}));
+    clip.reenter();
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(Clips, AJumpCostsNoTick) {
+    Clip& clip = open(R"(<page n="4"/>)");
+    clip.onPage(2, note("loop"));
+    clip.onPage(4, [&] { clip.play(2); });
+    clip.play(2);
+    tick(6);
+    EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(Clips, ASetUpRunsBeforeTheFirstPagesOfChildrenThatItHasNotSentElsewhere) {
+    scripts["panel"] = [&](Clip& panel) {
+        panel.onPage(1, note(panel.name() + "1"));
+        panel.onPage(2, note(panel.name() + "2"));
+    };
+    scripts["screen"] = [&](Clip& screen) {
+        screen.clip("b").go(2);
+        log.push_back("set-up");
+    };
+    open(R"(<clip name="a" class="panel" pages="2"/><clip name="b" class="panel" pages="2"/>)");
+    EXPECT_EQ(log, (Log{"b2", "set-up", "a1"}));
+}
+
+TEST_F(Clips, WhatAPagePlacesIsFreshOnEachEntryUnlessKept) {
+    Clip& clip = open(R"(<page n="1-2"><text name="fresh" w="90" h="20">drawn</text></page>
+                         <page n="1-2" keep="true"><text name="kept" w="90" h="20">drawn</text></page>)");
+    clip.child("fresh").setText("changed").hide().onTick(note("fresh"));
+    clip.child("kept").setText("changed");
+    clip.thisPage().after(1, note("page timer"));
+    clip.go(2);
+    tick(2);
+    EXPECT_EQ(clip.child("fresh").text(), "drawn");
+    EXPECT_TRUE(clip.child("fresh").visible());
+    EXPECT_EQ(clip.child("kept").text(), "changed");
+    EXPECT_EQ(log, Log{});
+}
+
+TEST_F(Clips, AHandlerOutlivesItsOwnObject) {
+    Clip& clip = open(R"(<zone name="bt" x="50" y="50" w="100" h="100"/>)");
+    Node& button = clip.child("bt");
+    button.onTap(note("replaced"));
+    button.onTap([&, word = std::string(40, 'x')] {
+        clip.remove();
+        log.push_back(word.substr(0, 1) + button.name());
+    });
+    tap({50, 50});
+    tap({50, 50});
+    EXPECT_EQ(log, Log{"xbt"});
+}
+
+TEST_F(Clips, TheTopmostVisibleControlGetsTheTapAndAnOpenPanelBlocksWhatIsBeneath) {
+    Clip& clip = open(
+        R"(<zone name="low" x="50" y="50" w="100" h="100"/><zone name="high" x="50" y="50" w="50" h="50"/>
+                         <clip name="pop" panel="true"><page n="2"/><page n="3" through="true"/></clip>)");
+    clip.child("low").onTap(note("low"));
+    clip.child("high").onTap(note("high"));
+    tap({50, 50});
+    clip.child("high").hide();
+    tap({50, 50});
+    clip.clip("pop").go(2);
+    tap({50, 50});
+    EXPECT_EQ(log, (Log{"high", "low"}));
+    clip.clip("pop").go(3);
+    tap({50, 50});
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(Clips, ADragFollowsTheFingerUntilItIsEndedAndIsReleasedAnywhere) {
+    Node& box = open(R"(<zone name="box" x="50" y="50" w="60" h="60"/>)").child("box");
+    box.onPress([&] { box.startDrag(); }).onRelease(note("released")).onTap(note("tapped"));
+    stage.press({40, 40});
+    stage.move({140.5, 90});
+    EXPECT_EQ(box.position(), (Point{150.5, 100}));
+    box.stopDrag();
+    stage.move({700, 400});
+    stage.release();
+    EXPECT_EQ(box.position(), (Point{150.5, 100}));
+    EXPECT_EQ(log, Log{"released"});
+}
+
+TEST_F(Clips, KeysMoveAnObjectForRealAndTweensOnlyForTheEye) {
+    Clip& clip = open(R"(<zone name="goal" x="100" w="10" h="10"/>
+                         <zone name="ball" w="10" h="10" tween="fromRight"><key page="1" x="0"/><key page="5" x="100"/></zone>
+                         <page n="5"/>)");
+    clip.go(4);
+    EXPECT_EQ(clip.child("ball").x(), 75);
+    EXPECT_FALSE(clip.child("ball").overlaps(clip.child("goal")));
+    clip.go(5);
+    EXPECT_TRUE(clip.child("ball").overlaps(clip.child("goal")));
+}
+
+TEST_F(Clips, UnknownNamesAreReportedAndSurvived) {
+    Clip& clip = open(R"(<box w="5" h="5" colour="gold"/><image src="no/such"/>)");
+    clip.go("nowhere");
+    clip.child("nobody").setText("lost").hide();
+    stage.run([&] { clip.get<Scripted>("nothing").stop(); });
+    const char* names[] = {"colour", "no/such", "nowhere", "nobody", "nothing"};
+    ASSERT_EQ(bugs.size(), std::size(names));
+    for (std::size_t i = 0; i < bugs.size(); ++i)
+        EXPECT_NE(bugs[i].find(names[i]), std::string::npos) << bugs[i];
+    bugs.clear();
+}
+
+TEST_F(Clips, TypingGoesToTheTappedInputByWholeCharacters) {
+    Node& input =
+        open(R"(<input name="in" x="100" y="50" w="200" h="50" masked="true" limit="4"/>)").child("in");
+    stage.type("lost");
+    tap({100, 50});
+    stage.type("açãoo");
+    stage.backspace();
+    stage.backspace();
+    EXPECT_EQ(input.text(), "aç");
+    EXPECT_EQ(std::get<Text>(input.appearance().look).shown(), "••");
+    input.setEditable(false);
+    stage.type("x");
+    EXPECT_EQ(input.text(), "aç");
+}
+
+TEST_F(Clips, OnlyWhatChangedIsRepaintedAndItMatchesAFullRepaint) {
+    Clip& clip = open(
+        R"(<backdrop of="tower"/><panel title="Ação" tween=""/><button name="bt" x="300" y="200">OK</button>
+                         <box name="bar" x="320" y="210" w="90" h="30" fill="gold/50" rotation="20"/>)");
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    EXPECT_TRUE(renderer.draw(stage).empty());
+    for (const Action& change :
+         std::vector<Action>{[&] {
+                                 clip.child("bt").moveBy({40.3, 7});
+                             },
+                             [&] { clip.child("bt").bringToFront(); }, [&] { clip.child("bt").hide(); }}) {
+        change();
+        for (const Rect& area : renderer.draw(stage)) EXPECT_LT(area.width(), 500);
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+    }
+}
+
+TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
+    const Text text{.words = "A votação do calabouço vai começar", .size = 20};
+    EXPECT_EQ(typeset(text, {400, 24}).lines.size(), 1u);
+    const TextBlock wrapped = typeset(text, {200, 60});
+    EXPECT_EQ(std::pair(wrapped.lines.size(), wrapped.size), std::pair(std::size_t{2}, 20.0));
+    const TextBlock shrunk = typeset(text, {250, 24});
+    EXPECT_TRUE(shrunk.size < 20 && !shrunk.overflows);
+    const TextBlock cut = typeset({.words = std::string(200, 'm')}, {100, 24});
+    EXPECT_TRUE(cut.overflows && cut.height <= 24);
+}
+
+}  // namespace
+}  // namespace vorlane

@@ -1,0 +1,100 @@
+#include "platform/storage.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "support/scratch_folder.h"
+
+namespace vorlane {
+namespace {
+
+/// A save that is long enough to be torn, and that says in every part which one it is.
+Store saveNumber(const std::string& name, int number) {
+    return {name,
+            {{"n", 1.0 * number}, {"log", std::vector<std::string>(400, "ação " + std::to_string(number))}}};
+}
+
+void save(FileStorage& storage, int number) {
+    const Store first = saveNumber("a", number);
+    const Store second = saveNumber("b", number);
+    storage.flush({&first, &second});
+}
+
+TEST(FileStores, AnUnreadableFileIsSetAsideAndThePreviousSaveLoaded) {
+    for (const std::string damage : {"", "{\"n\": 2, \"lo", "\xff\xfe garbage", "[1]"}) {
+        const ScratchFolder folder;
+        FileStorage storage(folder.path);
+        save(storage, 1);
+        save(storage, 2);
+        folder.write("a.json", damage);
+        EXPECT_EQ(storage.read("a"), saveNumber("a", 1).data);
+        save(storage, 3);
+        EXPECT_TRUE(std::filesystem::exists(folder.path + "/a.json.damaged-1"));
+        EXPECT_EQ(folder.read("a.json.damaged-1"), damage);
+        EXPECT_EQ(storage.read("a"), saveNumber("a", 3).data);
+    }
+}
+
+TEST(FileStores, AFullDiskLeavesBothOldFilesWhole) {
+    const ScratchFolder folder;
+    FileStorage storage(folder.path);
+    save(storage, 1);
+    const Store small{"a", {{"n", 2.0}}};
+    const Store large = saveNumber("b", 2);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit tight{1000, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool flushed = storage.flush({&small, &large});
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(storage.read("a"), saveNumber("a", 1).data);
+    EXPECT_EQ(storage.read("b"), saveNumber("b", 1).data);
+}
+
+TEST(FileStores, KilledAtAnyInstantTheyHoldOneWholeSave) {
+    const ScratchFolder folder;
+    FileStorage first(folder.path);
+    save(first, 1);
+    int last = 1;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        if (saver == 0) {
+            FileStorage storage(folder.path);
+            for (int number = last + 1;; ++number) save(storage, number);
+        }
+        usleep(500 + round * 97 % 12000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        FileStorage storage(folder.path);
+        const Record a = storage.read("a");
+        const int number = static_cast<int>(std::get<double>(a.at("n")));
+        ASSERT_GE(number, last);
+        ASSERT_EQ(a, saveNumber("a", number).data);
+        ASSERT_EQ(storage.read("b"), saveNumber("b", number).data) << "the two stores are of different saves";
+        last = number;
+    }
+    EXPECT_GT(last, 1) << "no save ever finished, so nothing was tested";
+}
+
+TEST(FileStores, ASaveKilledBetweenItsTwoRenamesIsFinishedByTheNextRun) {
+    const ScratchFolder folder;
+    FileStorage storage(folder.path);
+    save(storage, 1);
+    save(storage, 2);
+    std::filesystem::rename(folder.path + "/b.json", folder.path + "/b.json.ready");
+    std::filesystem::rename(folder.path + "/b.json.previous", folder.path + "/b.json");
+    EXPECT_EQ(FileStorage(folder.path).read("b"), saveNumber("b", 2).data);
+}
+
+}  // namespace
+}  // namespace vorlane
