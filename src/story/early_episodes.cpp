@@ -10,9 +10,7 @@ public:
     explicit Episodio1(Palco& root) : Episode(root, 1) {}
 
 private:
-    void setUpInteractions() override {
-onPick(95, {"bt"});
-}
+    void setUpInteractions() override { onPick(95, {"bt"}); }
 };
 
 /// The penalty, in three taps, and the vote that sends Mirelda down.
@@ -22,16 +20,16 @@ public:
 
 private:
     void setUpInteractions() override {
-onInteraction(22, [this] {
-Clip& kick = clip("mcchute");
-kick.onTap([&kick] { kick.next(); });
-kick.onPage(4, [this] { next(); });
-});
-onVote(118, {"bot1", "bot2"}, "bot1", votos);
-onTally(120, votos);
-}
+        onInteraction(22, [this] {
+            Clip& kick = clip("mcchute");
+            kick.onTap([&kick] { kick.next(); });
+            kick.onPage(4, [this] { next(); });
+        });
+        onVote(118, {"bot1", "bot2"}, "bot1", votos);
+        onTally(120, votos);
+    }
 
-int votos = 16;
+    int votos = 16;
 };
 
 /// A vote that the house has already settled.
@@ -40,9 +38,7 @@ public:
     explicit Episodio3(Palco& root) : Episode(root, 3) {}
 
 private:
-    void setUpInteractions() override {
-onPick(95, {"bot1", "bot2", "bot3"});
-}
+    void setUpInteractions() override { onPick(95, {"bot1", "bot2", "bot3"}); }
 };
 
 /// The vote that sends Adamastor down.
@@ -52,11 +48,11 @@ public:
 
 private:
     void setUpInteractions() override {
-onVote(90, {"botao1", "botao2", "botao3"}, "botao2", votos);
-onTally(91, votos);
-}
+        onVote(90, {"botao1", "botao2", "botao3"}, "botao2", votos);
+        onTally(91, votos);
+    }
 
-int votos = 5;
+    int votos = 5;
 };
 
 /// Choices alone.
@@ -72,13 +68,13 @@ public:
 
 private:
     void setUpInteractions() override {
-onChallenge(24, "bot", 10);
-onPick(57, {"ca1", "ca2", "ca3"});
-onInteraction(97, [this] {
-for (const char* wrong : {"op1", "op2", "op3"}) onTap(wrong, [this] { next(); });
-onTap("op4", [this] { go(99); });
-});
-}
+        onChallenge(24, "bot", 10);
+        onPick(57, {"ca1", "ca2", "ca3"});
+        onInteraction(97, [this] {
+            for (const char* wrong : {"op1", "op2", "op3"}) onTap(wrong, [this] { next(); });
+            onTap("op4", [this] { go(99); });
+        });
+    }
 };
 
 /// Teca picks who speaks for her.
@@ -87,9 +83,7 @@ public:
     explicit Episodio7(Palco& root) : Episode(root, 7) {}
 
 private:
-    void setUpInteractions() override {
-onPick(56, {"icone1", "icone2", "icone3"});
-}
+    void setUpInteractions() override { onPick(56, {"icone1", "icone2", "icone3"}); }
 };
 
 template Maker make<Episodio1>;

@@ -12,10 +12,8 @@ Episode::Episode(Palco& root, int number, std::string field)
 
 void Episode::setUp() {
     setPageCount(script_.pageCount());
-    const std::string heading = "EPISÓDIO " + std::to_string(number_);
-    setText("capitulo", heading);
-    setText("abertura.numero", heading);
-    setText("abertura.titulo", script_.title);
+    setText("capitulo", "EPISÓDIO " + std::to_string(number_));
+    setText("titulo", script_.title);
     clip("msg").onPage(2, [this] { setText("msg.texto", mensagem); });
 
     onPages(1, pageCount() - 1, [this] { playPage(); });

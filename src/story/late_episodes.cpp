@@ -11,28 +11,28 @@ public:
 
 private:
     void setUpInteractions() override {
-onInteraction(27, [this] {
-onTap("btgirar", [this] { girarmoeda(); });
-clip("moeda").onPage(18, [this] { land(); });
-});
-onPage(45, [this] { esc == 3 ? playPage() : next(); });
-onPick(74, {"icone1", "icone2"});
-}
+        onInteraction(27, [this] {
+            onTap("btgirar", [this] { girarmoeda(); });
+            clip("moeda").onPage(18, [this] { land(); });
+        });
+        onPage(45, [this] { esc == 3 ? playPage() : next(); });
+        onPick(74, {"icone1", "icone2"});
+    }
 
-void girarmoeda() {
-++pontos;
-child("btgirar").hide();
-clip("moeda").play(2);
-}
+    void girarmoeda() {
+        ++pontos;
+        child("btgirar").hide();
+        clip("moeda").play(2);
+    }
 
-void land() {
-clip("moeda").stop();
-if (pontos > 9) return next();
-setText("coroas", pontos).animate("bump");
-child("btgirar").show();
-}
+    void land() {
+        clip("moeda").stop();
+        if (pontos > 9) return next();
+        setText("coroas", pontos).animate("bump");
+        child("btgirar").show();
+    }
 
-int pontos = 0;  ///< The flips made.
+    int pontos = 0;  ///< The flips made.
 };
 
 /// The chase, and the vote that sends Armando down.
@@ -42,12 +42,12 @@ public:
 
 private:
     void setUpInteractions() override {
-onPick(38, {"btcorrer"});
-onVote(89, {"icone1", "icone2", "icone3"}, "icone1", votoar);
-onTally(90, votoar);
-}
+        onPick(38, {"btcorrer"});
+        onVote(89, {"icone1", "icone2", "icone3"}, "icone1", votoar);
+        onTally(90, votoar);
+    }
 
-int votoar = 3;
+    int votoar = 3;
 };
 
 /// The popcorn, and the vote that sends Itinho down.
@@ -57,15 +57,15 @@ public:
 
 private:
     void setUpInteractions() override {
-onChallenge(44, "btcomerpipoca", 11);
-onVote(100, {"icones1", "icones2", "icones3"}, "icones3", votoitinho);
-onPage(101, [this] {
-playPage();
-if (votoitinho > 0) sayTally(5);
-});
-}
+        onChallenge(44, "btcomerpipoca", 11);
+        onVote(100, {"icones1", "icones2", "icones3"}, "icones3", votoitinho);
+        onPage(101, [this] {
+            playPage();
+            if (votoitinho > 0) sayTally(5);
+        });
+    }
 
-int votoitinho = 0;
+    int votoitinho = 0;
 };
 
 /// The placard that holds up Teca's answer through a whole scene, and Rodrigo's keepsakes.
@@ -75,12 +75,12 @@ public:
 
 private:
     void setUpInteractions() override {
-onPages(41, 57, [this] {
-playPage();
-clip("cartela").go(esc);
-});
-onPick(97, {"icone1", "icone2"});
-}
+        onPages(41, 57, [this] {
+            playPage();
+            clip("cartela").go(esc);
+        });
+        onPick(97, {"icone1", "icone2"});
+    }
 };
 
 /// The rope.
@@ -89,9 +89,7 @@ public:
     explicit Episodio12(Palco& root) : Episode(root, 12) {}
 
 private:
-    void setUpInteractions() override {
-onChallenge(71, "btresistir", 21);
-}
+    void setUpInteractions() override { onChallenge(71, "btresistir", 21); }
 };
 
 /// Vó Tetê's quiz, asked until it is answered right.
@@ -101,11 +99,12 @@ public:
 
 private:
     void setUpInteractions() override {
-onInteraction(29, [this] {
-for (const char* wrong : {"botao1", "botao3"}) onTap(wrong, [this] { clip("dialogo").replay(2); });
-onTap("botao2", [this] { next(); });
-});
-}
+        onInteraction(29, [this] {
+            for (const char* wrong : {"botao1", "botao3"})
+                onTap(wrong, [this] { clip("dialogo").replay(2); });
+            onTap("botao2", [this] { next(); });
+        });
+    }
 };
 
 template Maker make<Episodio8>;

@@ -5,9 +5,11 @@
 namespace vorlane {
 namespace {
 
-/// The attic is the story's own; the other settings are the game's shared backdrops.
+constexpr double kListenerScale = 0.86;
+
+/// Two settings are the story's own; the others are the game's shared backdrops.
 std::string backdropOf(const std::string& setting) {
-    return (setting == "attic" ? "story/" : "backdrops/") + setting;
+    return (setting == "attic" || setting == "stall" ? "story/" : "backdrops/") + setting;
 }
 
 std::string portraitOf(const std::string& speaker) {
@@ -36,9 +38,9 @@ void StoryScene::showSetting(const ScriptPage& page) {
 
 void StoryScene::showProp(const ScriptPage& page) {
     if (page.prop == shown_.prop && page.emoji == shown_.emoji) return;
-    Node& drawing = episode_.child("objeto.desenho").setVisible(!page.prop.empty());
-    if (drawing.visible()) drawing.setDrawing("story/" + page.prop);
-    episode_.child("objeto.figura").setText(page.emoji);
+    Node& picture = episode_.child("objeto.gravura").setVisible(!page.prop.empty());
+    if (picture.visible()) picture.child("desenho").setDrawing("story/" + page.prop);
+    episode_.child("objeto.figura").setText(page.emoji).setVisible(!page.emoji.empty());
     episode_.child("objeto").hide().setVisible(!page.prop.empty() || !page.emoji.empty());
 }
 
@@ -49,6 +51,7 @@ void StoryScene::showActor(Node& side, const std::string& who, const std::string
     side.show();
     side.child("quadro.retrato").setDrawing(portraitOf(who));
     side.child("quadro.nome").setText(who == kHeroine ? "TECA" : upper(who));
+    side.child("quadro").setScale(speaking ? 1 : kListenerScale);
     side.child("quadro.sombra").setVisible(!speaking);
     side.child("ponta").setVisible(speaking);
     if (speaking && who == before) side.child("quadro").animate("speak");

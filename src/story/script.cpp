@@ -55,14 +55,16 @@ void placeSpeakers(ScriptPage& page, const ScriptPage& before) {
 }
 
 Script readScript(int episode) {
-    const std::string file = std::string("story/episode") + (episode < 10 ? "0" : "") + std::to_string(episode);
+    const std::string file =
+        std::string("story/episode") + (episode < 10 ? "0" : "") + std::to_string(episode);
     const Element& root = texts(file);
     Script script{root["title"], {}};
     for (const Element& element : root.children) {
         ScriptPage page = readPage(element);
         placeSpeakers(page, script.pages.empty() ? ScriptPage{} : script.pages.back());
         script.pages.push_back(std::move(page));
-        if (element.integer("n") != script.pageCount()) bug(file + ": page " + element["n"] + " is out of order");
+        if (element.integer("n") != script.pageCount())
+            bug(file + ": page " + element["n"] + " is out of order");
     }
     return script;
 }

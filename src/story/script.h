@@ -32,8 +32,8 @@ struct ScriptPage {
     std::string left;
     std::string right;
 
-    std::string line;                      ///< Said unless a reply or the tally takes its place.
-    std::vector<std::string> answers;      ///< On a choice page: combat, emotion, plant.
+    std::string line;                  ///< Said unless a reply or the tally takes its place.
+    std::vector<std::string> answers;  ///< On a choice page: combat, emotion, plant.
     std::vector<ConditionalLine> replies;
     std::vector<ConditionalLine> toasts;
     std::string tally;  ///< A vote's result, with "{votos}" for the count.

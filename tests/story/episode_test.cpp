@@ -1,4 +1,3 @@
-#include "story/script.h"
 #include "story_test.h"
 
 namespace vorlane {
@@ -21,7 +20,8 @@ TEST_F(Episodes, LeavingEarlySavesNothingAndTheReplayCountsAfresh) {
     playToTheEnd(3);
     EXPECT_EQ(totals(), (Totals{10, 6, 6}));
     EXPECT_EQ(audio.played, Names{}) << "the menu's music runs on";
-    for (const char* store : {"vorlanejogo", "vorlanejogo2"}) EXPECT_EQ(memory.records[store], before.at(store));
+    for (const char* store : {"vorlanejogo", "vorlanejogo2"})
+        EXPECT_EQ(memory.records[store], before.at(store));
 }
 
 TEST_F(Episodes, RepliesAnswerTheLatestChoiceEvenPagesLater) {
@@ -65,10 +65,10 @@ TEST_F(Episodes, TheTallyCountsThePlayersVoteButNamesTheSameLoser) {
         int episode, vote, tally;
         const char *control, *says;
     } cases[] = {
-        {2, 118, 120, "bot1", "17 votos, Mirelda"},     {2, 118, 120, "bot2", "16 votos, Mirelda"},
-        {4, 90, 91, "botao2", "6 votos, Adamastor"},    {4, 90, 91, "botao3", "5 votos, Adamastor"},
-        {9, 89, 90, "icone1", "4 votos, Armando"},      {9, 89, 90, "icone2", "3 votos, Armando"},
-        {10, 100, 101, "icones3", "5 votos, Itinho"},   {10, 100, 101, "icones1", "4 votos, Itinho"},
+        {2, 118, 120, "bot1", "17 votos, Mirelda"},   {2, 118, 120, "bot2", "16 votos, Mirelda"},
+        {4, 90, 91, "botao2", "6 votos, Adamastor"},  {4, 90, 91, "botao3", "5 votos, Adamastor"},
+        {9, 89, 90, "icone1", "4 votos, Armando"},    {9, 89, 90, "icone2", "3 votos, Armando"},
+        {10, 100, 101, "icones3", "5 votos, Itinho"}, {10, 100, 101, "icones1", "4 votos, Itinho"},
     };
     for (const auto& each : cases) {
         jumpTo(each.episode, each.vote);
@@ -82,7 +82,8 @@ TEST_F(Episodes, ChallengesTakeTheirExactTaps) {
     const struct {
         int episode, page, taps;
         const char* control;
-    } cases[] = {{2, 22, 3, "mcchute"}, {6, 24, 10, "bot"}, {10, 44, 11, "btcomerpipoca"}, {12, 71, 21, "btresistir"}};
+    } cases[] = {
+        {2, 22, 3, "mcchute"}, {6, 24, 10, "bot"}, {10, 44, 11, "btcomerpipoca"}, {12, 71, 21, "btresistir"}};
     for (const auto& each : cases) {
         jumpTo(each.episode, each.page);
         for (int made = 1; made < each.taps; ++made) tap(each.control);
@@ -109,7 +110,8 @@ TEST_F(Episodes, SomeAnswersSkipAPage) {
         int episode, page;
         const char* control;
         int leadsTo;
-    } cases[] = {{6, 97, "op3", 98}, {6, 97, "op4", 99}, {8, 44, "bt1", 46}, {8, 44, "bt2", 46}, {8, 44, "bt3", 45}};
+    } cases[] = {
+        {6, 97, "op3", 98}, {6, 97, "op4", 99}, {8, 44, "bt1", 46}, {8, 44, "bt2", 46}, {8, 44, "bt3", 45}};
     for (const auto& each : cases) {
         jumpTo(each.episode, each.page);
         tap(each.control);

@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <set>
 
-#include "story/script.h"
 #include "story_test.h"
 
 namespace vorlane {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "story/script.h"
 #include "support/game_test.h"
 
 namespace vorlane {

@@ -18,9 +18,20 @@ Gallery::Script storyAt(int episode) {
 
 /// For each episode: its opening, its interactions, and some of its choices, toasts, props and settings.
 const std::vector<std::vector<int>> kPagesShown = {
-    {1, 7, 20, 73, 95}, {1, 22, 53, 118, 120, 136}, {23, 67, 95}, {90, 116}, {24, 83}, {24, 57, 97, 102},
-    {56},               {27, 38, 74},               {38, 89},     {44, 100}, {44, 79, 97}, {53, 71},
-    {29},               {4, 26, 38, 53, 69, 82},
+    {1, 7, 20, 73, 95},
+    {1, 22, 53, 118, 120, 136},
+    {23, 67, 95},
+    {90, 116},
+    {24, 83},
+    {24, 57, 97, 102},
+    {56},
+    {27, 38, 74},
+    {38, 89},
+    {44, 100},
+    {44, 79, 97},
+    {53, 71},
+    {29},
+    {4, 26, 38, 53, 69, 77, 82},
 };
 
 const Scenes scenes("story", [](Gallery& gallery) {
