@@ -1,0 +1,62 @@
+#include "core/cast.h"
+#include "core/view.h"
+
+namespace vorlane {
+
+/// The four rule variants, a tab each. They exclude each other, and opening the tabs changes nothing.
+class RulesTabs : public View {
+    using View::View;
+
+    enum Tab { classic = 1, publicOpinion, court, destiny };
+
+    void setUp() override {
+        onPages(classic, destiny, [this] {
+            for (int tab = classic; tab <= destiny; ++tab) {
+                if (tab != page()) onTap("bt" + std::to_string(tab), [this, tab] { botao(tab); });
+            }
+            // A guest can bring court mode to the first tab.
+            if (page() == classic) child("comcorte").setVisible(palco.modocorte == 2);
+        });
+    }
+
+    void botao(int tab) {
+        palco.modovoto = tab == publicOpinion ? 2 : 1;
+        palco.modocorte = tab == court ? 2 : 1;
+        palco.mododestino = tab == destiny ? 2 : 1;
+        go(tab);
+    }
+};
+
+/// The last screen before a season: its rule variant, and whether the king's trials are simulated.
+class SeasonRules : public View {
+    using View::View;
+
+    enum Switch { locked = 1, off, on };
+
+    void setUp() override {
+        palco.modorei = 2;
+        card("imagem").showMember(palco.jogador);
+        setText("nome", shownName(palco.jogador));
+        clip("opcao").go(palco.dsimulado == 2 || palco.diadofa > 1 ? off : locked);
+        onTap("opcao.bt", [this] { toggleSimulation(); });
+        onTap("btiniciar", [this] { iniciarojogo(); });
+        if (palco.logado == 2) palco.overlay("meulogin").go("salvar");
+    }
+
+    void toggleSimulation() {
+        Clip& opcao = clip("opcao");
+        if (opcao.isOn(locked)) return void(opcao.animate("shake"));
+        palco.simulado = opcao.isOn(off) ? 2 : 1;
+        opcao.go(palco.simulado == 2 ? on : off);
+    }
+
+    void iniciarojogo() {
+        palco.salvar();
+        palco.show(palco.modovoto == 1 ? "vantagem" : "telaagente");
+    }
+};
+
+template Maker make<RulesTabs>;
+template Maker make<SeasonRules>;
+
+}  // namespace vorlane
