@@ -8,7 +8,7 @@ static const Catalog kCatalog = {
     {screen, "principal", "season/hub", make<class Hub>},
     {screen, "selecao", "season/character_selection", make<class CharacterSelection>},
     {screen, "personalizacao", "season/custom_cast", make<class CustomCast>},
-    {screen, "modinhos", "season/season_rules", make<class SeasonRules>},
+    {screen, "modinhos", "season/pre_season_rules", make<class PreSeasonRules>},
     {screen, "telaagente", "season/agent_hire", make<class AgentHire>},
     {screen, "atarefa", "season/weekly_task", make<class WeeklyTask>},
     {screen, "diario", "season/weekly_video", make<class WeeklyVideo>},

@@ -34,7 +34,7 @@ class WeeklyTask : public View {
         action.child("bt").onTap([this, &action] {
             action.clip("esponja").replay(2);
             count();
-            action.child("sujeira").setAlpha(1 - share());
+            action.child("bt.sujeira").setAlpha(1 - share());
         });
     }
 
@@ -56,7 +56,7 @@ class WeeklyTask : public View {
     void setUpEgg(Clip& action) {
         action.onPage(20, [this, &action] {
             action.child("bt5").onTap([this, &action] {
-                action.child("ovo").animate("flip");
+                action.child("bt5.ovo").animate("flip");
                 count();
             });
         });

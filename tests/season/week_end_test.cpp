@@ -69,6 +69,7 @@ TEST_F(WeekEnd, AfonsosWeekClosesByItselfWithoutFollowers) {
 TEST_F(WeekEnd, EveryHappeningIsItsOwnAndFitsTheLongestNames) {
     palco().jogadores = {"Homem-Pipoca", "LocaDePedra"};
     palco().jogador = "Homem-Pipoca";
+    palco().segredo = 1;
     std::set<std::string> told;
     const auto tell = [&](int slot, int prank, int names) {
         enter("historia", {slot, prank});

@@ -45,7 +45,8 @@ void setUpScenes(Gallery& gallery) {
             if (tab == 4) game.tap("opcao.bt");
         });
     }
-    gallery.pages("telaagente", "textoagente", [](Harness& game) { game.show("telaagente"); });
+    gallery.pages("telaagente", "textoagente", [](Harness& game) { game.show("telaagente"); },
+                  {1, 2, 3, 4, 5, 6, 7, 8});
 }
 
 void boardScenes(Gallery& gallery) {

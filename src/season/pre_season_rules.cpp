@@ -28,7 +28,7 @@ class RulesTabs : public View {
 };
 
 /// The last screen before a season: its rule variant, and whether the king's trials are simulated.
-class SeasonRules : public View {
+class PreSeasonRules : public View {
     using View::View;
 
     enum Switch { locked = 1, off, on };
@@ -57,6 +57,6 @@ class SeasonRules : public View {
 };
 
 template Maker make<RulesTabs>;
-template Maker make<SeasonRules>;
+template Maker make<PreSeasonRules>;
 
 }  // namespace vorlane
