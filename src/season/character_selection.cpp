@@ -31,22 +31,6 @@ class CharacterSelection : public View {
     }
 };
 
-/// The player's stars, shown beside a locked character's card. Played from page 2, it cheers an unlock.
-class StarCounter : public View {
-    using View::View;
-
-    void setUp() override {
-        onPage(1, [this] {
-            stop();
-            clip("foguete").go(1);
-            setText("texto", palco.estrela);
-        });
-        onPage(2, [this] { setText("texto", palco.estrela); });
-        onPage(8, [this] { palco.effect(sounds::vitoriaestrela); });
-        onPage(pageCount(), [this] { hide(); });
-    }
-};
-
 void atualizartela(Palco& palco) {
     if (palco.screenLabel() != "selecao") return;
     for (const auto& place : palco.screen().children()) {
@@ -57,6 +41,5 @@ void atualizartela(Palco& palco) {
 }
 
 template Maker make<CharacterSelection>;
-template Maker make<StarCounter>;
 
 }  // namespace vorlane

@@ -8,21 +8,6 @@
 
 namespace vorlane {
 
-/// Asks, on the way to a classic season, whether the player wants to hand-pick the cast.
-class CustomCastPrompt : public View {
-    using View::View;
-
-    void setUp() override {
-        onPage(2, [this] {
-            onTap("btnao", [this] { palco.show("selecao"); });
-            onTap("btsim", [this] {
-                palco.personali = 2;
-                palco.show("selecao");
-            });
-        });
-    }
-};
-
 /// The player picks the other nineteen members. The drawn season stays in the store until the last pick.
 class CustomCast : public View {
     using View::View;
@@ -73,6 +58,5 @@ class CustomCast : public View {
 };
 
 template Maker make<CustomCast>;
-template Maker make<CustomCastPrompt>;
 
 }  // namespace vorlane

@@ -3,30 +3,6 @@
 
 namespace vorlane {
 
-/// The four rule variants, a tab each. They exclude each other, and opening the tabs changes nothing.
-class RulesTabs : public View {
-    using View::View;
-
-    enum Tab { classic = 1, publicOpinion, court, destiny };
-
-    void setUp() override {
-        onPages(classic, destiny, [this] {
-            for (int tab = classic; tab <= destiny; ++tab) {
-                if (tab != page()) onTap("bt" + std::to_string(tab), [this, tab] { botao(tab); });
-            }
-            // A guest can bring court mode to the first tab.
-            if (page() == classic) child("comcorte").setVisible(palco.modocorte == 2);
-        });
-    }
-
-    void botao(int tab) {
-        palco.modovoto = tab == publicOpinion ? 2 : 1;
-        palco.modocorte = tab == court ? 2 : 1;
-        palco.mododestino = tab == destiny ? 2 : 1;
-        go(tab);
-    }
-};
-
 /// The last screen before a season: its rule variant, and whether the king's trials are simulated.
 class PreSeasonRules : public View {
     using View::View;
@@ -56,7 +32,6 @@ class PreSeasonRules : public View {
     }
 };
 
-template Maker make<RulesTabs>;
 template Maker make<PreSeasonRules>;
 
 }  // namespace vorlane
