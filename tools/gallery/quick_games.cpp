@@ -29,7 +29,7 @@ const Film kFilms[] = {
       {"suco", {"rosca.bt"}, 8, {1}},
       {"caixa", {"suco.bt", "rosca.bt", "rosca.bt", "rosca.bt", "rosca.bt"}, 6, {2, 2, 2}}}},
     {"Beni", {{"jogo"}}},
-    {"Caio", {{"jogo", {}, 20}, {"batida", {}, 70}}, {5, 2, 1}},
+    {"Caio", {{"jogo", {}, 20}, {"batida", {}, 58}}, {5, 2, 1}},
     {"Haike", {{"jogo", {"btPapel"}, 6}}},
     {"Homem-Pipoca", {{"jogo"}, {"tiro", {"bt1", "bt2"}, 3}}},
     {"Huguinho", {{"jogo", {"bt1"}, 8}}},
