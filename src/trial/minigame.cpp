@@ -75,6 +75,11 @@ void Minigame::makeDraggable(Node& object) {
     });
 }
 
+void Minigame::keepBelowBar(Node& object) {
+    constexpr double kBarBottom = 56;
+    object.moveBy({0, std::max(0.0, kBarBottom - object.bounds().top)});
+}
+
 Point Minigame::finger() const {
     return stage().finger();
 }

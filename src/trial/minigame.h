@@ -48,6 +48,8 @@ protected:
     void whileRunning(Action step);
     /// Lets the finger drag an object while the trial is running.
     void makeDraggable(Node& object);
+    /// Brings an object that was dropped behind the bar back to where a finger can find it.
+    static void keepBelowBar(Node& object);
     Point finger() const;
     TrialClock& clock() const;
 };

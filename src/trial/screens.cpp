@@ -7,6 +7,7 @@ using enum CatalogEntry::Kind;
 static const Catalog kCatalog = {
     {widget, "temporizador", "", make<class TrialClock>},
     {widget, "anipontos", "", make<class PointsPop>},
+    {widget, "bloqueio", "", make<class EmojiCover>},
     {screen, "resultadoprova", "trial/result", make<class TrialResult>},
     {minigame, "numero", "trial/number_hunt", make<class NumberHunt>},
     {minigame, "moeda", "trial/coin_toss", make<class CoinToss>},
@@ -26,6 +27,22 @@ static const Catalog kCatalog = {
     {minigame, "Theodoro", "trial/find_the_jelly", make<class FindTheJelly>},
     {minigame, "Eduardo", "trial/fridge_raid", make<class FridgeRaid>},
     {minigame, "Horácio", "trial/ghost_photo", make<class GhostPhoto>},
+    {minigame, "Captcha", "trial/captcha", make<class CaptchaCodes>},
+    {minigame, "Chefe", "trial/train", make<class TrainRide>},
+    {minigame, "LocaDePedra", "trial/runner", make<class RunningRock>},
+    {minigame, "Arlete", "trial/oranges", make<class OrangeThrow>},
+    {minigame, "Josefino", "trial/lights", make<class LightMemory>},
+    {minigame, "Aline", "trial/sentence", make<class SentenceOrder>},
+    {minigame, "Serena", "trial/shell_game", make<class ShellGame>},
+    {minigame, "Adamastor", "trial/facts", make<class FactsOrLies>},
+    {minigame, "Mirelda", "trial/meter", make<class AutographMeter>},
+    {minigame, "Armando", "trial/dinner", make<class DinnerOrders>},
+    {minigame, "Rodrigo", "trial/repairs", make<class Repairs>},
+    {minigame, "Fran", "trial/emoji", make<class EmojiMemory>},
+    {minigame, "Chiquilina", "trial/mines", make<class Mines>},
+    {minigame, "Faniquito", "trial/balloons", make<class Balloons>},
+    {minigame, "Otávio", "trial/skate", make<class Skate>},
+    {minigame, "Convidado", "trial/falling_stars", make<class FallingStars>},
 };
 
 const Catalog& trialCatalog() {

@@ -83,7 +83,9 @@ TEST(EveryMinigameLeftAlone, RunsOutToTheResultWithoutReachingItsTarget) {
         CheckedGame game;
         startMinigame(game, entry.name);
         Hand(game).waitFor([] { return false; });
-        EXPECT_LT(game.palco().pontos, game.palco().limitepontos);
+        if (entry.name != std::string("Chefe")) {  // The train ride has no control: luck alone decides it.
+            EXPECT_LT(game.palco().pontos, game.palco().limitepontos);
+        }
         game.tickUntil([&game] { return game.screen() == "resultadoprova"; }, 60);
     }
 }

@@ -1,0 +1,50 @@
+#include "platform/assets.h"
+#include "trial/minigame.h"
+#include "trial/trial_clock.h"
+
+namespace vorlane {
+
+/// Adamastor's trial: drag each statement to the bin of facts or to the bin of lies. It has no start screen.
+class FactsOrLies : public Minigame {
+    using Minigame::Minigame;
+
+    void setUp() override {
+        beginTrial({.limitepontos = 15, .reigningKingStep = true});
+        if (palco.inGame()) clock().iniciarprova();
+        Node& bilhete = child("bilhete");
+        makeDraggable(bilhete);
+        bilhete.onRelease([&bilhete] { keepBelowBar(bilhete); });
+        whileRunning([this] {
+            escolherfato(child("teste1"), true);
+            escolherfato(child("teste2"), false);
+        });
+        fato();
+    }
+
+    void fato() {
+        const auto& statements = texts("trial/statements").children;
+        const Element& noti = statements[palco.random.draw(static_cast<int>(statements.size())) - 1];
+        isFact_ = noti["verdict"] == "fact";
+        palco.effect(sounds::bop);
+        setText("bilhete", noti.text).animate("pop");
+    }
+
+    void escolherfato(Node& bin, bool takesFacts) {
+        Node& bilhete = child("bilhete");
+        if (!bilhete.overlaps(bin)) return;
+        bilhete.stopDrag();
+        bilhete.moveTo(kHome);
+        const bool right = isFact_ == takesFacts;
+        const Point mouth{bin.x(), bin.bounds().top};
+        right ? score(1, mouth) : perderPontos(mouth);
+        bin.animate(right ? "hop" : "shake");
+        fato();
+    }
+
+    static constexpr Point kHome{280, 180};
+    bool isFact_ = false;
+};
+
+template Maker make<FactsOrLies>;
+
+}  // namespace vorlane
