@@ -36,9 +36,9 @@ void Minigame::beginTrial(const Rules& rules) {
     if (rules.reigningKingStep && palco.isPlayer(palco.rei)) clock().go("provadorei");
 }
 
-void Minigame::score(int points, std::optional<Point> where) {
+void Minigame::score(int points, std::optional<Point> where, Sound sound) {
     palco.pontos += points;
-    palco.effect(sounds::somestrela);
+    palco.effect(sound);
     showScore();
     Clip& pop = clip("anipontos");
     pop.moveTo(inSight(where.value_or(finger())));
@@ -78,6 +78,11 @@ void Minigame::makeDraggable(Node& object) {
 void Minigame::keepBelowBar(Node& object) {
     constexpr double kBarBottom = 56;
     object.moveBy({0, std::max(0.0, kBarBottom - object.bounds().top)});
+}
+
+void Minigame::sendHome(Node& object, Point home) {
+    object.stopDrag();
+    object.moveTo(home);
 }
 
 Point Minigame::finger() const {

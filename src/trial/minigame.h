@@ -32,7 +32,7 @@ protected:
     void beginTrial(const Rules& rules);
 
     /// Adds points, with their sound and their pop, which shows at `where` or else at the finger.
-    void score(int points = 1, std::optional<Point> where = {});
+    void score(int points = 1, std::optional<Point> where = {}, Sound sound = sounds::somestrela);
     /// Takes a point off, to no less than 0, and shows the miss.
     void perderPontos(std::optional<Point> where = {});
     /// Shows a miss that costs nothing.
@@ -50,6 +50,8 @@ protected:
     void makeDraggable(Node& object);
     /// Brings an object that was dropped behind the bar back to where a finger can find it.
     static void keepBelowBar(Node& object);
+    /// Takes an object out of the finger's hold, and puts it back in its place.
+    static void sendHome(Node& object, Point home);
     Point finger() const;
     TrialClock& clock() const;
 };

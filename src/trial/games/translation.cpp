@@ -1,0 +1,40 @@
+#include "platform/assets.h"
+#include "trial/minigame.h"
+
+namespace vorlane {
+
+/// Lenny's trial: pick the translation of his English word, not the word that only looks like it.
+class Translation : public Minigame {
+    using Minigame::Minigame;
+
+    void setUp() override {
+        beginTrial({.limitepontos = 25, .reigningKingStep = true});
+        onTap("bt1", [this] { chutarword(1); });
+        onTap("bt2", [this] { chutarword(2); });
+        newword();
+    }
+
+    void newword() {
+        const auto& table = texts("trial/translation").children;
+        words = table.at(palco.random.draw(static_cast<int>(table.size())) - 1);
+        estc = palco.random.draw(2);
+        setText("word", words["english"]).animate("bump");
+        setText("txt1", words[estc == 1 ? "translation" : "decoy"]);
+        setText("txt2", words[estc == 2 ? "translation" : "decoy"]);
+    }
+
+    void chutarword(int button) {
+        const bool right = button == estc;
+        right ? score() : perderPontos();
+        child("lenny").animate(right ? "hop" : "shake");
+        setText("licao", (right ? "✅ " : "❌ ") + words["english"] + " = " + words["translation"]);
+        newword();
+    }
+
+    Element words;
+    int estc = 0;  ///< The button that carries the translation.
+};
+
+template Maker make<Translation>;
+
+}  // namespace vorlane
