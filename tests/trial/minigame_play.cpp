@@ -83,7 +83,8 @@ TEST(EveryMinigameLeftAlone, RunsOutToTheResultWithoutReachingItsTarget) {
         CheckedGame game;
         startMinigame(game, entry.name);
         Hand(game).waitFor([] { return false; });
-        if (entry.name != std::string("Chefe")) {  // The train ride has no control: luck alone decides it.
+        // Luck alone can win two: the train ride has no control, and Socorro pays for each robot left alone.
+        if (!contains({"Chefe", "Socorro"}, entry.name)) {
             EXPECT_LT(game.palco().pontos, game.palco().limitepontos);
         }
         game.tickUntil([&game] { return game.screen() == "resultadoprova"; }, 60);

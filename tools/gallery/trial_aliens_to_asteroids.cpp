@@ -29,6 +29,28 @@ Script until(const char* path, Page page) {
     return [=](Harness& game) { game.tickUntil([&] { return game.clip(path).isOn(page); }); };
 }
 
+/// Jumps to a page that only luck would lead to.
+Script playFrom(const char* path, Page page) {
+    return [=](Harness& game) {
+        game.run([&] { game.clip(path).play(page); });
+        game.tick(8);
+    };
+}
+
+void findJelly(Harness& game) {
+    game.tick(30);
+    game.go("gelatina2", "Quatro");
+    game.tick(12);
+}
+
+void guessRight(Harness& game) {
+    for (int k = 1; game.palco().tempo > 0; ++k) {
+        const std::string guess = "ca" + std::to_string(k);
+        if (game.canTap(guess)) game.tap(guess);
+    }
+    game.tick(12);
+}
+
 struct Film {
     const char* host;
     std::vector<Script> moments;  ///< Played one after the other, with a picture of each.
@@ -36,25 +58,23 @@ struct Film {
 
 const Film kFilms[] = {
     {"Monique", {taps({}, 0), taps({"tabela.toque"}, 6)}},
-    {"Ana",
-     {taps({"ca2", "ca7"}, 10),
-      taps({"ca1", "ca3", "ca4", "ca5", "ca6", "ca8", "ca9", "ca10", "ca11", "ca12"}, 20)}},
+    {"Ana", {taps({"ca2", "ca7"}, 10), guessRight}},
     {"Clayton", {until("karaoke", 58), taps({"karaoke.bt"}, 6)}},
-    {"Larissa", {taps({}, 0), taps({"bt4"}, 116), taps({}, 230)}},
+    {"Larissa", {taps({}, 0), taps({"bt4"}, 116), findJelly}},
     {"Nick",
      {taps({}, 0), taps({"tela.bt", "fatia1.bt", "sabores.bt2", "fatia2.bt", "fatia3.bt"}, 8),
       taps({"fatia4.bt"}, 10)}},
     {"Morte", {taps({}, 0), taps({"bt1"}, 12)}},
-    {"Feliz", {carry("itemvermelho", "hit"), taps({}, 30), carry("itemazul", "hit")}},
+    {"Feliz", {carry("itemvermelho", "hit"), playFrom("experiencia", 7)}},
     {"Malena", {until("agulha", 16), taps({"toqueagulha"}, 6), until("agulha", 30)}},
-    {"Kira",
-     {until("kiraa", 91), taps({"btsim"}, 40), taps({"btnao", "btsim", "btsim", "btnao", "btsim"}, 20)}},
+    {"Kira", {taps({}, 40), taps({"btsim"}, 40), taps({"btnao", "btsim", "btsim", "btnao", "btsim"}, 20)}},
     {"Bigode", {taps({}, 0), taps({"mosquito"}, 4)}},
     {"Socorro", {until("boneco", 20), until("boneco", 80)}},
     {"Vanessa", {carry("osso", "hit1"), carry("animal", "hit2")}},
     {"Pâmela", {taps({"bt0"}, 16)}},
     {"Thiago", {taps({}, 0), taps({"bt3"}, 34), taps({}, 30)}},
-    {"Carol", {taps({"movimento.bt", "movimento.bt"}, 16), until("temporizador", 110)}},
+    {"Carol",
+     {taps({"movimento.bt", "movimento.bt"}, 16), playFrom("movimento", 19), until("temporizador", 110)}},
     {"Cátia", {carry("gatinho", "hitgato")}},
     {"Lenny", {taps({"bt1"}, 8)}},
     {"Hector", {until("arthur", 110), until("arthur", 20), taps({"hectorv"}, 10)}},

@@ -16,7 +16,11 @@ class ColourMix : public Minigame {
     void setUp() override {
         beginTrial({.limitepontos = 10});
         palco.random.sortear(mistureba);
-        for (const Item& item : kItems) makeDraggable(child(item.name).moveTo(item.home));
+        for (const Item& item : kItems) {
+            Node& bottle = child(item.name).moveTo(item.home);
+            makeDraggable(bottle);
+            bottle.onRelease([&bottle] { keepBelowBar(bottle); });
+        }
         flask().onPage(1, [this] {
             flask().stop();
             showItems(true);

@@ -9,6 +9,7 @@ class KittensToBed : public Minigame {
     void setUp() override {
         beginTrial({.limitepontos = 30});
         makeDraggable(kitten());
+        kitten().onRelease([this] { keepBelowBar(kitten()); });
         whileRunning([this] { escolhergatinho(); });
         novogatinho();
     }
