@@ -2,7 +2,7 @@
 
 namespace vorlane {
 
-/// The screen on which a season's mode is chosen, with the prompt that asks whether to hand-pick the cast.
+/// The screen on which a season's mode is chosen: the frame around the mode panel.
 class ModeScreen : public View {
     using View::View;
 
@@ -11,13 +11,6 @@ class ModeScreen : public View {
         palco.personali = 1;
         palco.modorei = 2;
         setText("textoestrela", palco.estrela);
-        clip("avisoper").onPage(2, [this] {
-            onTap("avisoper.btnao", [this] { palco.show("selecao"); });
-            onTap("avisoper.btsim", [this] {
-                palco.personali = 2;
-                palco.show("selecao");
-            });
-        });
     }
 };
 

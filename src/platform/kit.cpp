@@ -87,7 +87,7 @@ void Kit::expandInto(Children& out, const Element& element, const Element& value
 Element Kit::expandPart(const Element& part, Element use) const {
     // The use's attributes hold over the definition's, whose defaults may be worked out from them.
     Element values{use.tag, use.attributes, {}, {}};
-    values.set("text", use.text.empty() ? part["text"] : use.text);
+    if (!use.text.empty() || !use.has("text")) values.set("text", use.text.empty() ? part["text"] : use.text);
     std::string parameters = use["parameters"] + " text";
     for (const auto& [name, value] : part.attributes) {
         if (name == "name" || name == "is") continue;

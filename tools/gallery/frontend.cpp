@@ -61,12 +61,11 @@ void listMenuPanels(Gallery& gallery) {
         game.go("meulogin", "cadastro");
         game.tap("meulogin.btcadastrar");
     });
-    gallery.pages("conta-alerta", "alertalogin", veteranOn("inicial"), {2, 3, 4, 5, 6, 7, 9, 10, 11, 12});
+    gallery.pages("conta-alerta", "alertalogin", veteranOn("inicial"), {2, 3, 4, 5, 6, 7, 9, 10, 11});
 }
 
 void listScreens(Gallery& gallery) {
     gallery.pages("modos", "modosjogo", veteranOn("modos"), range(1, 10));
-    gallery.pages("modos-elenco", "avisoper", veteranOn("modos"), {2});
     gallery.pages("modos-exclusivo", "exclusivo", veteranOn("modos"), {2, 3});
     gallery.screen("opcoes");
     gallery.pages("opcoes-relato", "relato", veteranOn("opcoes"), {2});
