@@ -20,7 +20,6 @@ class Hub : public View {
         if (palco.semana == 16) palco.keepMusic(sounds::tema);
         if (palco.semana < 16 && !palco.treinar) palco.keepMusic(sounds::musicamenu);
         palco.treinar = false;
-        palco.usoucarta = false;
 
         grantAchievements();
         announceWeek();
@@ -33,6 +32,7 @@ class Hub : public View {
         wireControls();
         offerPartyAndTask();
         abrirNota(palco);
+        palco.usoucarta = false;  // Only now: the first notification may remark on the card.
         clip("ajuda").go(lessonDue());
         if (palco.pontos > 0) clip("perfil").go("pontoss");
         clip("abriralianca").go(offerDue());

@@ -5,8 +5,8 @@
 
 namespace vorlane {
 
-/// The choices grid and its frame `cho`. Fill `choices`, `contextotela` and `textochoices`, and send the panel
-/// to page 2: the player picks a member, and the pick is applied by the grid's purpose.
+/// The choices grid and its frame `cho`. Fill `choices`, `contextotela` and `textochoices`, and send the
+/// panel to page 2: the player picks a member, and the pick is applied by the grid's purpose.
 class ChoicesPanel : public View {
     using View::View;
 
@@ -46,7 +46,8 @@ class ChoicesPanel : public View {
         if (purpose != "falar" && purpose != "fofocar") return;
 
         const bool gossip = purpose == "fofocar";
-        palco.textochoices = (gossip ? "VOCÊ FEZ FOFOCA SOBRE " : "VOCÊ FALOU SOBRE ") + shownName(palco.choice);
+        palco.textochoices =
+            (gossip ? "VOCÊ FEZ FOFOCA SOBRE " : "VOCÊ FALOU SOBRE ") + shownName(palco.choice);
         perfil.go("falar");
         if (gossip) perfil.spreadGossip(palco.choice);
     }

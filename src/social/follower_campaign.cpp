@@ -4,8 +4,8 @@
 
 namespace vorlane {
 
-/// The follower campaign `abrirmutirao`. The player points the fans at a nominee; one time in three, or always
-/// with the public's favour, that decides the coming poll. The player is not told which it was.
+/// The follower campaign `abrirmutirao`. The player points the fans at a nominee; one time in three, or
+/// always with the public's favour, that decides the coming poll. The player is not told which it was.
 class FollowerCampaign : public View {
     using View::View;
 
@@ -15,7 +15,8 @@ class FollowerCampaign : public View {
     }
 
     void offerNominees() {
-        setText("texto", palco.etapa == Etapa::salvacao ? "QUEM SEUS FÃS DEVEM SALVAR?" : "QUEM SEUS FÃS DEVEM ELIMINAR?");
+        setText("texto", palco.etapa == Etapa::salvacao ? "QUEM SEUS FÃS DEVEM SALVAR?"
+                                                        : "QUEM SEUS FÃS DEVEM ELIMINAR?");
         const bool lucky = palco.random.oneIn(3);
         const int slots = palco.ncala == 2 || palco.ncala == 3 ? palco.ncala : 4;
         bool anyone = false;

@@ -10,20 +10,33 @@
 namespace vorlane {
 namespace {
 
-constexpr PublicVerdict kAccepting{"Público não gostou que aceitou aliança com ", "Público gostou que aceitou aliança com ", true};
-constexpr PublicVerdict kRefusing{"Público não gostou que você recusou a aliança com ", "Público gostou que você recusou a aliança com ", true};
+constexpr PublicVerdict kAccepting{"Público não gostou que aceitou aliança com ",
+                                   "Público gostou que aceitou aliança com ", true};
+constexpr PublicVerdict kRefusing{"Público não gostou que você recusou a aliança com ",
+                                  "Público gostou que você recusou a aliança com ", true};
 
 /// The market's three items, in rubies.
 constexpr Family<int, 3> kPrices{{20, 30, 40}};
 
 }  // namespace
 
-/// The hub's pop-up `abriralianca`: the offers that arise between the stages. An alliance, the ally to drop for
-/// a fourth, the held card, the power-ups and the weekly market.
+/// The hub's pop-up `abriralianca`: the offers that arise between the stages. An alliance, the ally to drop
+/// for a fourth, the held card, the power-ups and the weekly market.
 class HubPopup : public View {
     using View::View;
 
-    enum : int { closed = 1, offer, allied, heldCard = 6, replacing, powerOffer, powerList, extraTime, skip, market };
+    enum : int {
+        closed = 1,
+        offer,
+        allied,
+        heldCard = 6,
+        replacing,
+        powerOffer,
+        powerList,
+        extraTime,
+        skip,
+        market
+    };
 
     void setUp() override {
         onPage(offer, [this] { offerAlliance(); });

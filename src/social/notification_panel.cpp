@@ -14,7 +14,8 @@ struct TalkReaction {
 };
 
 constexpr TalkReaction kLike{8, {"Público não gostou que você aprovou ", "Público gostou que você aprovou "}};
-constexpr TalkReaction kDislike{9, {"Público não gostou que você reprovou ", "Público gostou que você reprovou "}};
+constexpr TalkReaction kDislike{
+    9, {"Público não gostou que você reprovou ", "Público gostou que você reprovou "}};
 constexpr TalkReaction kLaugh{10, {"Público não gostou que você riu de ", "Público gostou que você riu de "}};
 
 }  // namespace
@@ -96,7 +97,8 @@ class NotificationPanel : public View {
         setText("ato", scene["icon"]);
         const Relations badges = {Relation::ally, Relation::rival, Relation::romance, Relation::player};
         card("imagem").showMember(personagem, badges);
-        card("outro").showMember(scene.text.find("{other}") == std::string::npos ? palco.jogador : terceiro, badges);
+        card("outro").showMember(scene.text.find("{other}") == std::string::npos ? palco.jogador : terceiro,
+                                 badges);
         clip("cenario").go(palco.random.draw(4));
 
         // The Monsenhor takes no sides.

@@ -9,12 +9,18 @@
 namespace vorlane {
 namespace {
 
-constexpr PublicVerdict kAlliance{"Público não gostou da vontade de fazer aliança com ", "Público gostou da vontade de fazer aliança com "};
-constexpr PublicVerdict kTalk{"Público não gostou da sua conversa com ", "Público gostou da sua conversa com "};
-constexpr PublicVerdict kCompliment{"Público não gostou do seu elogio para ", "Público gostou de seu elogio para ", true};
-constexpr PublicVerdict kFight{"Público não gostou da sua briga com ", "Público gostou da sua briga com ", true};
-constexpr PublicVerdict kScare{"Público não gostou que você assustou ", "Público gostou que você assustou ", true};
-constexpr PublicVerdict kLeaving{"Público não gostou de seu rompimento com ", "Público gostou de seu rompimento com ", true};
+constexpr PublicVerdict kAlliance{"Público não gostou da vontade de fazer aliança com ",
+                                  "Público gostou da vontade de fazer aliança com "};
+constexpr PublicVerdict kTalk{"Público não gostou da sua conversa com ",
+                              "Público gostou da sua conversa com "};
+constexpr PublicVerdict kCompliment{"Público não gostou do seu elogio para ",
+                                    "Público gostou de seu elogio para ", true};
+constexpr PublicVerdict kFight{"Público não gostou da sua briga com ", "Público gostou da sua briga com ",
+                               true};
+constexpr PublicVerdict kScare{"Público não gostou que você assustou ", "Público gostou que você assustou ",
+                               true};
+constexpr PublicVerdict kLeaving{"Público não gostou de seu rompimento com ",
+                                 "Público gostou de seu rompimento com ", true};
 
 struct Fright {
     const char* words;
@@ -22,11 +28,20 @@ struct Fright {
     int step = 0;
 };
 
-constexpr Fright kFrights[] = {
-    {" RIU", "😂", 1}, {" NÃO GOSTOU", "😠", -1}, {" SAIU CORRENDO", "🏃"}, {" TE IGNOROU", "🙄"},
-    {" NÃO ESBOÇOU REAÇÃO", "😐"}, {" CAIU DURO NO CHÃO", "😵", -1}, {" TE CONTOU UMA HISTÓRIA HORRÍVEL", "😈", 1},
-    {" CAIU NO CHORO", "😭", -1}, {" SE CUROU DE UM SOLUÇO!", "😌", 1}, {" DESMAIOU", "💫"}, {" SOLTOU UM PUM", "💨"},
-    {" TE CHAMOU DE BOBOCA", "😝"}, {" FOI COMER UM SALGADO", "🥟"}, {" FOI DORMIR", "😴"}};
+constexpr Fright kFrights[] = {{" RIU", "😂", 1},
+                               {" NÃO GOSTOU", "😠", -1},
+                               {" SAIU CORRENDO", "🏃"},
+                               {" TE IGNOROU", "🙄"},
+                               {" NÃO ESBOÇOU REAÇÃO", "😐"},
+                               {" CAIU DURO NO CHÃO", "😵", -1},
+                               {" TE CONTOU UMA HISTÓRIA HORRÍVEL", "😈", 1},
+                               {" CAIU NO CHORO", "😭", -1},
+                               {" SE CUROU DE UM SOLUÇO!", "😌", 1},
+                               {" DESMAIOU", "💫"},
+                               {" SOLTOU UM PUM", "💨"},
+                               {" TE CHAMOU DE BOBOCA", "😝"},
+                               {" FOI COMER UM SALGADO", "🥟"},
+                               {" FOI DORMIR", "😴"}};
 
 }  // namespace
 
@@ -122,7 +137,8 @@ void ProfileCard::irconversa(const char* topic) {
 void ProfileCard::pickSubject(const char* purpose, const char* title) {
     palco.choices = palco.jogadores;
     // A full dungeon of four is left out.
-    for (int slot = 1; slot <= palco.ncala && palco.ncala < 4; ++slot) addMember(palco.choices, palco.berlinda[slot]);
+    for (int slot = 1; slot <= palco.ncala && palco.ncala < 4; ++slot)
+        addMember(palco.choices, palco.berlinda[slot]);
     removeName(palco.choices, palco.jogador);
     palco.contextotela = purpose;
     palco.textochoices = title;
@@ -139,7 +155,9 @@ void ProfileCard::talk() {
         keepingHubCurrent(palco, [this] { goodStep(palco, perfil); });
     }
     setText("texto", palco.textochoices);
-    setText("texto2", memberName() + (bored ? " NÃO GOSTOU" : delighted ? " ADOROU A CONVERSA" : " GOSTOU DA CONVERSA"));
+    setText("texto2", memberName() + (bored       ? " NÃO GOSTOU"
+                                      : delighted ? " ADOROU A CONVERSA"
+                                                  : " GOSTOU DA CONVERSA"));
     clip("cenario").go(scene);
     showEncounter(bored ? "😒" : delighted ? "🤩" : "🙂");
 }
@@ -160,7 +178,9 @@ void ProfileCard::compliment() {
         trocarAfinidade(palco, perfil, 1);
     }
     const std::pair<std::string, const char*> answers[] = {{memberName() + " ACEITOU SEU ELOGIO", "🥰"},
-        {"NÃO MEREÇO...", "😳"}, {"OH... AGRADEÇO...", "😅"}, {"SÓ PORQUE GANHEI A PROVA?", "🤨"}};
+                                                           {"NÃO MEREÇO...", "😳"},
+                                                           {"OH... AGRADEÇO...", "😅"},
+                                                           {"SÓ PORQUE GANHEI A PROVA?", "🤨"}};
     const auto& [words, mood] = answers[esc - 1];
     setText("texto", "VOCÊ FEZ UM ELOGIO PARA " + memberName());
     setText("texto2", words);
@@ -168,8 +188,9 @@ void ProfileCard::compliment() {
 }
 
 void ProfileCard::fight() {
-    constexpr const char* slights[] = {"VOCÊ XINGOU ", "VOCÊ APONTOU O DEDO PARA ", "VOCÊ OLHOU ESTRANHO PARA ",
-        "VOCÊ IRONIZOU ", "VOCÊ FEZ UMA PIADA COM "};
+    constexpr const char* slights[] = {"VOCÊ XINGOU ", "VOCÊ APONTOU O DEDO PARA ",
+                                       "VOCÊ OLHOU ESTRANHO PARA ", "VOCÊ IRONIZOU ",
+                                       "VOCÊ FEZ UMA PIADA COM "};
     palco.effect(sounds::bolha);
     const int esc = palco.random.draw(10);
     // A fight costs as much affinity as it was fierce, whatever step the reaction draws.

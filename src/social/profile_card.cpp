@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/cast.h"
+#include "season/character_selection.h"
 #include "season/season.h"
 #include "season/stages.h"
 
@@ -15,17 +16,22 @@ constexpr int kUnlockPrice = 2;
 
 /// The member pages, from page 2. Page 34 is nobody's.
 const Names kMemberPages = {
-    "Eduardo", "Beni", "Caio", "Chorona", "Haike", "Homem-Pipoca", "Huguinho", "Karen", "Manuela", "Rosimeri",
-    "Ruth", "Theodoro", "Chiquilina", "Faniquito", "Captcha", "Chefe", "LocaDePedra", "Arlete", "Aline", "Josefino",
-    "Serena", "Adamastor", "Mirelda", "Armando", "Rodrigo", "Fran", "Otávio", "Monique", "Ana", "Clayton",
-    "Larissa", "Nick", kNinguem, "Avatar", "Morte", "Feliz", "Malena", "Bigode", "Socorro", "Kira",
-    "Afonso", "Horácio", "Vanessa", "Pâmela", "Thiago", "Carol", "Cátia", "Lenny", "Android", "Monsenhor",
-    "Tobias", "Old Maids", "Papai Noel", "Gustavo", "Clebin", "Melanie", "Itinho", "Vinícius", "Etevaldo", "Hector"};
+    "Eduardo",     "Beni",      "Caio",     "Chorona",   "Haike",      "Homem-Pipoca", "Huguinho", "Karen",
+    "Manuela",     "Rosimeri",  "Ruth",     "Theodoro",  "Chiquilina", "Faniquito",    "Captcha",  "Chefe",
+    "LocaDePedra", "Arlete",    "Aline",    "Josefino",  "Serena",     "Adamastor",    "Mirelda",  "Armando",
+    "Rodrigo",     "Fran",      "Otávio",   "Monique",   "Ana",        "Clayton",      "Larissa",  "Nick",
+    kNinguem,      "Avatar",    "Morte",    "Feliz",     "Malena",     "Bigode",       "Socorro",  "Kira",
+    "Afonso",      "Horácio",   "Vanessa",  "Pâmela",    "Thiago",     "Carol",        "Cátia",    "Lenny",
+    "Android",     "Monsenhor", "Tobias",   "Old Maids", "Papai Noel", "Gustavo",      "Clebin",   "Melanie",
+    "Itinho",      "Vinícius",  "Etevaldo", "Hector"};
 
 /// A few members share another's page of the video panel.
 std::string videoPageOf(const std::string& member) {
-    static const std::map<std::string, std::string> shared = {
-        {"Thiago", "Manuela"}, {"Carol", "Superstar"}, {"Cátia", "Superstar"}, {"Lenny", "Faniquito"}, {"Android", "Haike"}};
+    static const std::map<std::string, std::string> shared = {{"Thiago", "Manuela"},
+                                                              {"Carol", "Superstar"},
+                                                              {"Cátia", "Superstar"},
+                                                              {"Lenny", "Faniquito"},
+                                                              {"Android", "Haike"}};
     const auto found = shared.find(member);
     return found == shared.end() ? member : found->second;
 }
@@ -74,7 +80,8 @@ void ProfileCard::describeMember() {
         return;
     }
     const auto& members = texts("social/members").children;
-    const auto index = std::ranges::find(members, perfil, [](const Element& each) { return each["name"]; }) - members.begin();
+    const auto index = std::ranges::find(members, perfil, [](const Element& each) { return each["name"]; }) -
+                       members.begin();
     const Element& member = members.at(index);
     setText("ocupacao", member["title"]);
     setText("biot", member.child("bio").text);
@@ -107,19 +114,19 @@ void ProfileCard::treinar() {
 }
 
 void ProfileCard::desbloquear() {
-    Node* counter = palco.screen().find("aviso");
+    Clip& counter = palco.panel("aviso");
+    counter.show();
     if (palco.estrela < kUnlockPrice) {
         child("btbloqueio").animate("shake");
-        if (counter) counter->show().clip("foguete").replay(2);
-        return;
+        return counter.clip("foguete").replay(2);
     }
     palco.estrela -= kUnlockPrice;
     *unlockFlag(palco, perfil) = 2;
     palco.salvar();
     // The cast pool is rebuilt by a load. No season runs while the lock shows.
     palco.apagarTemporada();
-    // ATUALIZARTELA
-    if (counter) counter->show().asClip()->replay(2);
+    atualizartela(palco);
+    counter.replay(2);
     cheque();
 }
 

@@ -20,8 +20,7 @@ bool classesMatch(int player, int member) {
     return std::ranges::count(pairs, std::pair(player, member)) > 0;
 }
 
-Mark markOf(const Palco& palco, const std::string& member, bool out) {
-    if (out) return Mark::out;
+Mark markOf(const Palco& palco, const std::string& member) {
     if (palco.semana == 16) return Mark::plain;
     return contains(nominees(palco), member) ? Mark::dungeon : member == palco.rei ? Mark::king : Mark::plain;
 }
@@ -47,8 +46,10 @@ void ProfileCard::cheque() {
     child("btaliarno").setVisible(ally);
     child("btamar").setVisible(sociable && !seesSecrets && canFlirt());
     for (const char* each : {"btfalar", "btpresente", "pontosdeacao"}) child(each).setVisible(sociable);
-    for (const char* each : {"btelogiar", "btbrigar"}) child(each).setVisible(sociable && (palco.dbotao == 2 || fanDay));
-    for (const char* each : {"btassustar", "assombro"}) child(each).setVisible(sociable && palco.mes == kOctober);
+    for (const char* each : {"btelogiar", "btbrigar"})
+        child(each).setVisible(sociable && (palco.dbotao == 2 || fanDay));
+    for (const char* each : {"btassustar", "assombro"})
+        child(each).setVisible(sociable && palco.mes == kOctober);
     arrangeActions();
 
     child("afinidade").setVisible(sociable && seat);
@@ -56,7 +57,8 @@ void ProfileCard::cheque() {
     const std::string status = out ? "TÁ FORA!" : !palco.inGame() ? "VOCÊ TÁ FORA!" : own ? "É VOCÊ!" : "";
     setText("textinho", status).setVisible(!status.empty());
     card("imagem").showMember(perfil, {Relation::ally, Relation::rival, Relation::romance});
-    if (running) card("imagem").mark(markOf(palco, perfil, out));
+    if (running && !out) card("imagem").mark(markOf(palco, perfil));
+    child("imagem.retrato").setGrey(out);
     child("segredo").setVisible(seesSecrets);
     clip("segredo").go(perfil == palco.paladino ? 3 : perfil == palco.carrasco ? 2 : 1);
 
@@ -81,9 +83,12 @@ void ProfileCard::arrangeActions() {
     all.insert(all.end(), {"btpresente", "bttreinar"});
     lineUp(*this, all, 0, child("btfalar").size().width + 2);
     child("assombro").setX(child("btassustar").x());
-    const bool anyOffered = std::ranges::any_of(all, [this](const auto& each) { return child(each).visible(); });
+    const bool anyOffered =
+        std::ranges::any_of(all, [this](const auto& each) { return child(each).visible(); });
     child("dica").setVisible(!anyOffered);
-    clip("dica").go(palco.semana < 1 ? "escolha" : palco.isPlayer(perfil) && palco.inGame() ? "voce" : "fora");
+    clip("dica").go(palco.semana < 1                           ? "escolha"
+                    : palco.isPlayer(perfil) && palco.inGame() ? "voce"
+                                                               : "fora");
 }
 
 void ProfileCard::showAffinity() {

@@ -15,13 +15,15 @@ void ProfileCard::setUpRomance() {
 }
 
 void ProfileCard::amar() {
-    constexpr PublicVerdict verdict{"Público não gosta do seu romance com ", "Público gosta do seu romance com ", true};
+    constexpr PublicVerdict verdict{"Público não gosta do seu romance com ",
+                                    "Público gosta do seu romance com ", true};
     act(palco.nuromance < 2 ? "amar" : "namoro", verdict, 2);
 }
 
 void ProfileCard::flirt() {
-    constexpr const char* advances[] = {"VOCÊ PAQUEROU COM ", "VOCÊ DEU UMA CANTADA EM ", "VOCÊ DEMONSTROU INTERESSE EM ",
-        "VOCÊ DEU UMA PISCADELA PARA ", "VOCÊ SORRIU PARA "};
+    constexpr const char* advances[] = {"VOCÊ PAQUEROU COM ", "VOCÊ DEU UMA CANTADA EM ",
+                                        "VOCÊ DEMONSTROU INTERESSE EM ", "VOCÊ DEU UMA PISCADELA PARA ",
+                                        "VOCÊ SORRIU PARA "};
     palco.effect(sounds::bolha);
     setText("texto", advances[palco.random.draw(5) - 1] + memberName());
     const int esc = palco.random.draw(4);

@@ -20,7 +20,8 @@ void ProfileCard::gatherAllies() {
 }
 
 void ProfileCard::escolherc() {
-    palco.choices = without(palco.jogadores, {palco.jogador, palco.alianca, palco.alianca2, palco.alianca3, palco.rei, palco.principe});
+    palco.choices = without(palco.jogadores, {palco.jogador, palco.alianca, palco.alianca2, palco.alianca3,
+                                              palco.rei, palco.principe});
     if (palco.nuromance == 2) removeName(palco.choices, palco.romance);
     palco.contextotela = "combinar";
     palco.textochoices = "ESCOLHA UM ALVO";

@@ -2,7 +2,8 @@
 
 #include "core/palco.h"
 
-/// What the social panels share: the public's verdicts, the ally slots, the harmony, and keeping the hub up to date.
+/// What the social panels share: the public's verdicts, the ally slots, the harmony, and keeping the hub up
+/// to date.
 namespace vorlane {
 
 inline constexpr int kMostAllies = 3;

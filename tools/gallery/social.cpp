@@ -20,9 +20,11 @@ void openSocialPage(Harness& game) {
     palco.agente = 5;
     palco.missao = 9;
     palco.afpublico = 74;
-    palco.atitude.insert(palco.atitude.end(),
+    palco.atitude.insert(
+        palco.atitude.end(),
         {"2 Público gostou da sua conversa com Aline", "3 Público não gostou da sua briga com Karen",
-         "4 Público gosta do seu romance com Serena", "6 Público não gostou da vontade de fazer aliança com Homem-Pipoca"});
+         "4 Público gosta do seu romance com Serena",
+         "6 Público não gostou da vontade de fazer aliança com Homem-Pipoca"});
     game.show("pc");
 }
 
@@ -48,15 +50,20 @@ void profileScenes(Gallery& gallery) {
         showHub(game);
         game.go("perfil", game.palco().carrasco);
     });
-    gallery.pages("perfil-selecao", "perfil", [](Harness& game) {
-        game.palco().apagarTemporada();
-        game.show("selecao");
-    }, {"Avatar", "Homem-Pipoca", "Morte"});
-    gallery.pages("perfil", "perfil", [](Harness& game) {
-        game.palco().textochoices = "VOCÊ CONTOU UMA PIADA";
-        showHub(game);
-        game.go("perfil", game.palco().romance);
-    }, {"falar2", "falar", "elogiar", "brigar", "assustar", "amar", "pedido", "namoro", "combinar"});
+    gallery.pages("perfil-selecao", "perfil",
+                  [](Harness& game) {
+                      game.palco().apagarTemporada();
+                      game.show("selecao");
+                  },
+                  {"Avatar", "Homem-Pipoca", "Morte"});
+    gallery.pages(
+        "perfil", "perfil",
+        [](Harness& game) {
+            game.palco().textochoices = "VOCÊ CONTOU UMA PIADA";
+            showHub(game);
+            game.go("perfil", game.palco().romance);
+        },
+        {"falar2", "falar", "elogiar", "brigar", "assustar", "amar", "pedido", "namoro", "combinar"});
     for (const bool accepted : {true, false}) {
         gallery.scene(accepted ? "alianca-aceita" : "alianca-negada", [accepted](Harness& game) {
             Palco& palco = game.palco();
@@ -90,14 +97,16 @@ void profileScenes(Gallery& gallery) {
 
 static const Scenes scenes("social", [](Gallery& gallery) {
     profileScenes(gallery);
-    gallery.pages("oferta", "abriralianca", [](Harness& game) {
-        showHub(game);
-        Palco& palco = game.palco();
-        palco.possivel = palco.rei;
-        palco.alianca3 = palco.principe;
-        palco.loja2 = 2;
-        palco.rubi = 35;
-    }, {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14});
+    gallery.pages("oferta", "abriralianca",
+                  [](Harness& game) {
+                      showHub(game);
+                      Palco& palco = game.palco();
+                      palco.possivel = palco.rei;
+                      palco.alianca3 = palco.principe;
+                      palco.loja2 = 2;
+                      palco.rubi = 35;
+                  },
+                  {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14});
     gallery.scene("oferta-15", [](Harness& game) {
         showHub(game);
         game.go("abriralianca", 12);
