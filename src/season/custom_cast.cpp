@@ -16,6 +16,7 @@ class CustomCast : public View {
 
     void setUp() override {
         palco.carregar();
+        palco.atitude.clear();  // A hand-picked season does not inherit the drawn one's log.
         personalizado_ = without(palco.participantes, {palco.jogador});
         palco.participantes = {palco.jogador};
         personalizarElenco();

@@ -41,7 +41,7 @@ TEST_F(PreSeason, TheGalleryOffersEveryPlayableCharacter) {
     EXPECT_EQ(offered, expected);
 }
 
-TEST_F(PreSeason, DISABLED_APortraitOpensItsCharactersCard) {  // UNBUILT
+TEST_F(PreSeason, APortraitOpensItsCharactersCard) {
     openGallery();
     for (const auto& [button, name] : {std::pair{"icone1", "Eduardo"},
                                        {"icone41", "Vanessa"},
@@ -86,11 +86,26 @@ TEST_F(PreSeason, TheFirstVisitToTheGalleryAloneEarnsAnAchievement) {
     EXPECT_EQ(palco().conquista, 0);
 }
 
+TEST_F(PreSeason, ThePromptsAnswerDecidesWhereSelectLeads) {
+    for (const auto& [answer, next] : {std::pair{"btnao", "modinhos"}, {"btsim", "personalizacao"}}) {
+        CheckedGame game;
+        game.palco().tutorial = 9;
+        game.show("modos");
+        game.go("avisoper", 2);
+        game.tap(std::string("avisoper.") + answer);
+        game.tap("iconeavatar");
+        game.tap("perfil.btselecionar");
+        EXPECT_EQ(game.screen(), next);
+        EXPECT_EQ(game.palco().jogador, "Avatar");
+    }
+}
+
 TEST_F(PreSeason, AHandPickedCastReplacesTheDrawnOneAndIsSaved) {
     beginSeason("Beni");
     palco().edicao = 3;
     palco().nedicao = 0;
     palco().presente2 = 4;
+    palco().atitude = {"1 Começa a torcida de Beni"};
     palco().salvar();
     palco().random.script({3});
     Names cast = pickCast();
@@ -104,6 +119,7 @@ TEST_F(PreSeason, AHandPickedCastReplacesTheDrawnOneAndIsSaved) {
     EXPECT_EQ(palco().p[20], cast.back());
     EXPECT_TRUE(std::ranges::is_permutation(palco().provas, cast));
     EXPECT_EQ(palco().presente, 5);
+    EXPECT_TRUE(palco().atitude.empty());
     EXPECT_EQ(palco().edicao, 3);
     EXPECT_EQ(palco().etapa, 11);
 

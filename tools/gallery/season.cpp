@@ -14,6 +14,7 @@ void setUpScenes(Gallery& gallery) {
     gallery.film("estrelas", [&](Harness& game) {
         noSeason(game);
         game.show("selecao");
+        game.tick(30);
         game.tap("icone13");
         game.run([&] { game.clip("aviso.foguete").play(2); });
         game.tick(12);
@@ -23,7 +24,8 @@ void setUpScenes(Gallery& gallery) {
         gallery.shoot(game, "desbloqueio");
     });
     gallery.scene("avisoper", [](Harness& game) {
-        game.palco().screen().add("clip", {}, {{"class", "avisoper"}}).asClip()->go(2);
+        game.show("modos");
+        game.go("avisoper", 2);
     });
     gallery.film("personalizacao", [&](Harness& game) {
         for (const Special& special : specials()) game.palco().*special.flag = 2;
