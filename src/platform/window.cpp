@@ -72,14 +72,21 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
 
 bool Window::draw(const Stage& stage) {
     const std::vector<Rect> changed = renderer_->draw(stage);
-    const Picture& picture = renderer_->picture();
-    for (const Rect& area : changed) {
-        const SDL_Rect box = toSdl(area);
-        SDL_UpdateTexture(texture_, &box, picture.row(box.y) + box.x, picture.width() * 4);
-    }
+    for (const Rect& area : changed) upload(area);
     if (changed.empty() && !exposed_) return false;
     present();
     return true;
+}
+
+void Window::presentWhole() {
+    upload(renderer_->picture().rect());
+    present();
+}
+
+void Window::upload(const Rect& area) {
+    const Picture& picture = renderer_->picture();
+    const SDL_Rect box = toSdl(area);
+    SDL_UpdateTexture(texture_, &box, picture.row(box.y) + box.x, picture.width() * 4);
 }
 
 void Window::present() {

@@ -30,10 +30,12 @@ public:
 
     /// Puts what changed on the screen. Returns false when nothing had.
     bool draw(const Stage& stage);
-    /// Shows the last frame again.
-    void present();
+    /// Copies the whole of the last frame to the screen again: the least that a full redraw can cost.
+    void presentWhole();
 
 private:
+    void upload(const Rect& area);
+    void present();
     void handle(const SDL_Event& event, Stage& stage);
     void followFocus(const Stage& stage);
     void fitToWindow();

@@ -46,6 +46,7 @@ public:
 
     /// A point at which a finger reaches the control at a path, if there is one.
     std::optional<Point> reach(std::string_view path) const;
+    std::optional<Point> reach(const Node& target) const;
     bool canTap(std::string_view path) const { return reach(path).has_value(); }
     void tap(std::string_view path);
     void tap(Point point);
@@ -56,6 +57,8 @@ public:
     /// Taps twice on the tap-to-continue widget that a finger can reach.
     void tapToContinue();
 
+    /// Every visible object that listens, covered or not.
+    std::vector<Node*> listeners() const;
     std::vector<Control> controls() const;
     /// Every visible text that says something.
     std::vector<const Node*> visibleTexts() const;
@@ -83,8 +86,6 @@ public:
     Settings settings;
 
 private:
-    std::optional<Point> reach(Node& target) const;
-
     std::uint64_t seed_;
     Platform platform_;
     std::unique_ptr<Palco> palco_;
@@ -92,8 +93,5 @@ private:
     double drawnScale_ = 0;
     std::vector<std::string> bugs_;
 };
-
-/// What is wrong with the texts and controls of one object and its children, visible or not.
-std::vector<std::string> blemishesOf(const Node& tree, bool visibleOnly);
 
 }  // namespace vorlane

@@ -13,14 +13,29 @@ namespace {
 constexpr double kSmallestControl = 43.5;
 constexpr double kSmallestText = 13;
 
-void walk(const Node& node, bool visibleOnly, const std::function<void(Node&)>& visit) {
-    if (visibleOnly && !node.visible()) return;
-    visit(const_cast<Node&>(node));
-    for (const auto& child : node.children()) walk(*child, visibleOnly, visit);
+template <class Visit>
+void visitVisible(Node& node, const Visit& visit) {
+    if (!node.visible()) return;
+    visit(node);
+    for (const auto& child : node.children()) visitVisible(*child, visit);
 }
 
 bool within(const Node* node, const Node& outer) {
     return node && (node == &outer || within(node->parent(), outer));
+}
+
+/// What is wrong with a text, or null. Verdicts are kept, since a season shows the same texts again and
+/// again.
+const char* textBlemish(const Node& node) {
+    static std::map<std::pair<const Element*, std::string>, const char*> verdicts;
+    const Text& text = std::get<Text>(node.appearance().look);
+    const auto [verdict, fresh] = verdicts.try_emplace({&node.element(), text.words});
+    if (fresh && !text.editable) {
+        if (typeset(text, node.size()).overflows) verdict->second = "overflows its box";
+        if (!fonts::canDraw(text.font, text.words)) verdict->second = "has a character that no font draws";
+        if (text.size < kSmallestText && node.element().tag != "emoji") verdict->second = "is set too small";
+    }
+    return verdict->second;
 }
 
 }  // namespace
@@ -30,7 +45,7 @@ std::optional<Point> Harness::reach(std::string_view path) const {
     return target ? reach(*target) : std::nullopt;
 }
 
-std::optional<Point> Harness::reach(Node& target) const {
+std::optional<Point> Harness::reach(const Node& target) const {
     const Rect box = target.bounds().intersection(kStageRect);
     if (!target.showing() || box.empty()) return std::nullopt;
     const auto reaches = [&](const Node* hit) {
@@ -48,18 +63,25 @@ std::optional<Point> Harness::reach(Node& target) const {
     return std::nullopt;
 }
 
+std::vector<Node*> Harness::listeners() const {
+    std::vector<Node*> found;
+    visitVisible(palco_->stage().root(), [&found](Node& node) {
+        if (node.listens()) found.push_back(&node);
+    });
+    return found;
+}
+
 std::vector<Control> Harness::controls() const {
     std::vector<Control> found;
-    walk(palco_->stage().root(), true, [&](Node& node) {
-        if (!node.listens()) return;
-        if (const auto point = reach(node)) found.push_back({&node, node.path(), *point});
-    });
+    for (Node* node : listeners()) {
+        if (const auto point = reach(*node)) found.push_back({node, node->path(), *point});
+    }
     return found;
 }
 
 std::vector<const Node*> Harness::visibleTexts() const {
     std::vector<const Node*> found;
-    walk(palco_->stage().root(), true, [&found](const Node& node) {
+    visitVisible(palco_->stage().root(), [&found](const Node& node) {
         const auto* text = std::get_if<Text>(&node.appearance().look);
         if (text && !text->words.empty()) found.push_back(&node);
     });
@@ -67,29 +89,19 @@ std::vector<const Node*> Harness::visibleTexts() const {
 }
 
 std::vector<std::string> Harness::blemishes() const {
-    return blemishesOf(palco_->stage().root(), true);
-}
-
-std::vector<std::string> blemishesOf(const Node& tree, bool visibleOnly) {
     std::vector<std::string> found;
-    walk(tree, visibleOnly, [&found](const Node& node) {
-        if (node.listens()) {
-            // A prop that its animation is still growing is judged by its full size.
-            const Rect box = node.bounds();
-            const double side = std::max(std::min(box.width(), box.height()),
-                                         std::min(node.size().width, node.size().height));
-            if (!box.empty() && side < kSmallestControl)
-                found.push_back(node.path() + " is too small for a finger");
-        }
-        const auto* text = std::get_if<Text>(&node.appearance().look);
-        if (!text || text->words.empty() || text->editable) return;
-        const auto report = [&](const char* what) {
-            found.push_back(node.path() + " \"" + text->shown() + "\" " + what);
-        };
-        if (typeset(*text, node.size()).overflows) report("overflows its box");
-        if (!fonts::canDraw(text->font, text->words)) report("has a character that no font draws");
-        if (text->size < kSmallestText && node.element().tag != "emoji") report("is set too small");
-    });
+    for (const Node* node : listeners()) {
+        // A prop that its animation is still growing is judged by its full size.
+        const Rect box = node->bounds();
+        const double side =
+            std::max(std::min(box.width(), box.height()), std::min(node->size().width, node->size().height));
+        if (!box.empty() && side < kSmallestControl)
+            found.push_back(node->path() + " is too small for a finger");
+    }
+    for (const Node* node : visibleTexts()) {
+        if (const char* blemish = textBlemish(*node))
+            found.push_back(node->path() + " \"" + node->text() + "\" " + blemish);
+    }
     return found;
 }
 

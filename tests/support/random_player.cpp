@@ -1,0 +1,136 @@
+#include "support/random_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include "platform/stage.h"
+#include "platform/strings.h"
+#include "season/season.h"
+#include "season/stages.h"
+
+namespace vorlane {
+namespace {
+
+constexpr int kMostMoves = 40'000;
+constexpr int kMostIdleTicks = 120 * kTicksPerSecond;
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw std::runtime_error(complaint);
+}
+
+void requireEachOnce(const Names& cast) {
+    require(std::ranges::all_of(cast, isSomeone), "nobody is in the cast: " + join(cast, ","));
+    require(std::set(cast.begin(), cast.end()).size() == cast.size(),
+            "a member is doubled: " + join(cast, ","));
+}
+
+}  // namespace
+
+void RandomPlayer::seek(const std::string& ending) {
+    playUntil([&] {
+        for (const Node* control : game_.listeners()) {
+            const auto point =
+                ("." + control->path()).ends_with("." + ending) ? game_.reach(*control) : std::nullopt;
+            if (!point) continue;
+            game_.tap(*point);
+            return true;
+        }
+        return false;
+    });
+}
+
+void RandomPlayer::playUntil(const std::function<bool()>& done) {
+    for (int moves = 0; !done(); ++moves) {
+        require(moves < kMostMoves, "the game does not come to an end");
+        move();
+    }
+    check();
+}
+
+void RandomPlayer::move() {
+    const bool tapped = tapSomething();
+    check();
+    // Mostly a person's pace, sometimes a hurry, and little attention to a minigame.
+    const int ticks = random_.oneIn(5) ? 1 : game_.find("temporizador") ? 40 : random_.between(4, 24);
+    idleTicks_ = tapped ? 0 : idleTicks_ + ticks;
+    require(idleTicks_ < kMostIdleTicks, "nothing to tap and nothing under way");
+    if (restartEvery > 0 && random_.oneIn(restartEvery)) {
+        wait(random_.between(0, ticks));
+        game_.restart();
+    }
+    wait(ticks);
+    check();
+}
+
+bool RandomPlayer::tapSomething() {
+    // A weighted shuffle, so that only the controls tried need the costly search for an uncovered point.
+    std::vector<std::pair<double, const Node*>> order;
+    for (const Node* control : game_.listeners()) {
+        if (const double weight = appeal(*control); weight > 0)
+            order.emplace_back(-std::log(1 - random_.real()) / weight, control);
+    }
+    std::ranges::sort(order, {}, &std::pair<double, const Node*>::first);
+    for (const auto& [turn, control] : order) {
+        const auto point = game_.reach(*control);
+        if (!point) continue;
+        game_.tap(*point);
+        if (game_.palco().stage().focus()) game_.type("Que situação, \"{né}\"? 🎉");
+        // A second tap lands on whatever has come up there, unless that would abandon the game.
+        const Node* next = game_.palco().stage().hit(*point);
+        if (random_.oneIn(8) && next && appeal(*next) > 0) game_.tap(*point);
+        return true;
+    }
+    return false;
+}
+
+double RandomPlayer::appeal(const Node& control) const {
+    const std::string& name = control.name();
+    const bool ofTheScreen = &control.holder() == &game_.palco().screen();
+    if (name == "btdeixar" || name == "btnovatemporada") return 0;
+    if (game_.screen() == "inicial" && ofTheScreen) return name == "jogarbt" ? 1 : 0;
+    if (game_.screen() == "principal" && ofTheScreen) return name == "novo" ? 60 : name.size() > 4 ? 8 : 1;
+    return name == "btmenu" ? 0 : 1;
+}
+
+void RandomPlayer::wait(int ticks) {
+    for (; ticks > 0; --ticks) {
+        game_.tick();
+        if (afterTick) afterTick();
+    }
+}
+
+void RandomPlayer::check() {
+    const Palco& palco = game_.palco();
+    const Names bugs = game_.takeBugs();
+    require(bugs.empty(), join(bugs, "; "));
+    const Names blemishes = game_.blemishes();
+    require(blemishes.empty(), join(blemishes, "; "));
+    require(palco.notificacao.size() == palco.notificou.size(), "the notification lists are out of step");
+    requireEachOnce(palco.a_jogadores);
+    if (palco.semana > 0) requireEachOnce(palco.jogadores);
+    if (game_.screen() == "principal") checkCast();
+}
+
+void RandomPlayer::checkCast() const {
+    const Palco& palco = game_.palco();
+    Names present = palco.jogadores;
+    if (palco.temmaldicao == 2) addMember(present, palco.amaldicoado);
+    if (palco.etapa != Etapa::provaDoRei) {
+        for (const std::string& nominee : nominees(palco)) addMember(present, nominee);
+        if (palco.etapa == Etapa::bobo) addMember(present, palco.bobo);
+    }
+    for (int k = 1; k <= kSeats; ++k) {
+        if (!isSomeone(palco.p[k])) continue;
+        if (palco.situacao[k] == 1) require(contains(present, palco.p[k]), palco.p[k] + " is lost");
+        if (palco.situacao[k] == 2)
+            require(!contains(palco.jogadores, palco.p[k]), palco.p[k] + " is out, yet plays");
+    }
+    if (palco.etapa == Etapa::provaDoRei) {
+        require(std::ssize(present) == palco.pptotal,
+                std::to_string(palco.pptotal) + " should be left: " + join(present, ","));
+    }
+}
+
+}  // namespace vorlane
