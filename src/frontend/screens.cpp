@@ -19,7 +19,6 @@ static const Catalog kCatalog = {
     {panel, "eventomsg", "frontend/events", make<class DailyEvents>},
     {panel, "meulogin", "frontend/account", make<class AccountPanel>},
     {panel, "alertalogin", "frontend/account_alert", make<class AccountAlert>},
-    {panel, "starCounter", "frontend/star_counter", make<class StarCounter>},
     {panel, "relato", "frontend/game_report", make<class GameReport>},
     {panel, "tipCarousel", "frontend/tip_carousel", make<class TipCarousel>},
     {panel, "anuncios", "frontend/promotion_banner", make<class PromotionBanner>},
