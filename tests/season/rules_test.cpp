@@ -126,7 +126,7 @@ TEST_F(SeasonRules, DISABLED_EveryPossibleHostHasAMinigame) {  // UNBUILT
     EXPECT_EQ(minigameOf(game, "Android"), "Convidado");
 }
 
-TEST_F(SeasonRules, DISABLED_APowerUpIsSpentOnceAndNeverInTheFinale) {  // UNBUILT
+TEST_F(SeasonRules, APowerUpIsSpentOnceAndNeverInTheFinale) {
     game.etapa = Etapa::provaDoRei;
     game.loja2 = 2;
     game.carta = 1;
