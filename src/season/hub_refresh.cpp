@@ -68,8 +68,7 @@ void abrirNota(Palco& palco) {
     const bool voteComing = palco.etapa == Etapa::calabouco || palco.etapa == Etapa::salvacao;
     palco.screen().child("btrede").setVisible(social);
     palco.screen().child("sinalrede").setVisible(social && palco.mutirao == 1 && voteComing);
-    if (!palco.notificacao.empty() && palco.entry("nota"))
-        palco.panel("nota").play("passar");  // UNBUILT: entry
+    if (!palco.notificacao.empty()) palco.panel("nota").play("passar");
 }
 
 }  // namespace vorlane

@@ -59,10 +59,10 @@ void ProfileCard::setUp() {
 void ProfileCard::showMember(const std::string& name) {
     perfil = name;
     describeMember();
-    child("ivideo").hide();
+    showVideo(false);
     clip("ivideo").go(videoPageOf(name));
-    onTap("video", [this] { child("ivideo").show(); });
-    onTap("bio", [this] { child("ivideo").hide(); });
+    onTap("video", [this] { showVideo(true); });
+    onTap("bio", [this] { showVideo(false); });
     onTap("btselecionar", [this] { seleciona(); });
     onTap("btbloqueio", [this] { desbloquear(); });
     onTap("bttreinar", [this] { treinar(); });
@@ -87,6 +87,11 @@ void ProfileCard::describeMember() {
     setText("biot", member.child("bio").text);
     card("ivideo.quem").showMember(perfil);
     setText("ivideo.fala", "“" + member.child("audition").text + "”");
+}
+
+void ProfileCard::showVideo(bool shown) {
+    child("ivideo").setVisible(shown);
+    child("biot").setVisible(!shown);
 }
 
 std::string ProfileCard::memberName() const {

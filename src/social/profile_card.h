@@ -24,6 +24,7 @@ private:
     // A member's page: profile_card.cpp.
     void showMember(const std::string& name);
     void describeMember();
+    void showVideo(bool shown);
     void seleciona();
     void treinar();
     void desbloquear();

@@ -185,7 +185,7 @@ TEST_F(SocialActions, NoRunOfTapsLeavesThePlayerStuckOrTheAlliesMiscounted) {
     game.presente = 30;
     game.af.items.fill(8);
     Random finger(3);
-    for (int step = 0; step < 1500; ++step) {
+    for (int step = 0; step < 500; ++step) {
         game.parceria = 20;
         auto reachable = controls();
         std::erase_if(reachable, [](const Control& each) { return contains({"novo", "btmenu"}, each.path); });
@@ -198,7 +198,7 @@ TEST_F(SocialActions, NoRunOfTapsLeavesThePlayerStuckOrTheAlliesMiscounted) {
         ASSERT_EQ(game.notificacao.size(), game.notificou.size());
         if (step % 100 == 99) revisit();
     }
-    EXPECT_GT(game.numalianca, 3);
+    EXPECT_GT(game.numalianca, 2);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST_F(ProfilePage, EveryCharacterHasAPageWhoseWordsFit) {
         EXPECT_FALSE(text("perfil.biot").empty());
         EXPECT_EQ(node("perfil.afinidade").showing(), game.seatOf(name) && name != "Caio");
         EXPECT_EQ(canTap("perfil.video"), name != "Avatar");
+        EXPECT_EQ(blemishes(), Names{});
         if (name != "Avatar") tap("perfil.video");
         EXPECT_EQ(blemishes(), Names{});
     }
