@@ -46,6 +46,7 @@ struct Style {
     const char* cell;
     Arrangement arrangement;
     Relations badges;
+    const char* portrait = "icon";  ///< The card in the cell that shows its member.
 };
 
 const Style& styleOf(Grid grid) {
@@ -62,9 +63,9 @@ const Style& styleOf(Grid grid) {
         {Grid::subjects, "quadrados11", "cell", upperBand, {ally, rivalFromWeek2}},
         {Grid::curse, "quadradoma", "cell", lowerBand, {}},
         {Grid::herald, "indico2", "cell", lowerBand, {ally, rival, romance}},
-        {Grid::tally, "quadrados2", "tallyCell", tallyColumns, {player, ally, rival, romance}},
-        {Grid::report, "quadrados5", "reportCell", reportColumns, {player, ally, rival}},
-        {Grid::courtReport, "c_grade", "reportCell", reportColumns, {player, ally, rival}},
+        {Grid::tally, "quadrados2", "tallyCell", tallyColumns, {player, ally, rival, romance}, "icone2"},
+        {Grid::report, "quadrados5", "reportCell", reportColumns, {player, ally, rival}, "icone2"},
+        {Grid::courtReport, "c_grade", "reportCell", reportColumns, {player, ally, rival}, "icone2"},
         {Grid::presenter, "indicoap", "cell", presenterRows, {}},
         {Grid::presenterCast, "indicoA", "smallCell", tenAcross, {}},
         {Grid::customCast, "indico3", "smallCell", tenAcross, {}},
@@ -83,7 +84,7 @@ CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick)
     for (int i = 0; i < count; ++i) {
         Node& cell =
             grid.add(style.cell, style.arrangement(i, count)).setName(names[i]).animate("arrive", i / 3);
-        cell.get<Card>("icon").showMember(names[i], style.badges);
+        cell.get<Card>(style.portrait).showMember(names[i], style.badges);
     }
     if (pick) {
         grid.onEveryPick([&grid, pick = std::move(pick)](const std::string& name) {

@@ -72,7 +72,7 @@ void novaFase(Palco& palco) {
     palco.festou = palco.random.draw(2);
 }
 
-void finalizarCorte(Palco& palco) {
+void leaveDungeon(Palco& palco) {
     if (palco.inGame()) {
         palco.etapa = Etapa::banquete;
         palco.seguidores += 3000;
@@ -83,8 +83,12 @@ void finalizarCorte(Palco& palco) {
         palco.ironde = "historia";
     }
     palco.ncala = 0;
-    palco.ganhou = palco.ganhou2 = palco.principe = kNinguem;
     palco.berlinda[1] = palco.berlinda[2] = palco.berlinda[3] = kNinguem;
+}
+
+void finalizarCorte(Palco& palco) {
+    leaveDungeon(palco);
+    palco.ganhou = palco.ganhou2 = palco.principe = kNinguem;
     palco.salvar();
 }
 

@@ -21,7 +21,9 @@ void setAllAffinities(Palco& palco, int affinity);
 /// Clears the week's roles before the king's trial.
 void novaFase(Palco& palco);
 /// After a dungeon vote: on to the banquet, or to the next week when the player is out. Sets `ironde` to the
-/// screen that follows, empties the dungeon and saves.
+/// screen that follows, and empties the first three dungeon slots.
+void leaveDungeon(Palco& palco);
+/// `leaveDungeon`, the end of the prince's reign, and a save.
 void finalizarCorte(Palco& palco);
 /// Recomputes the week's action points.
 void checarParceria(Palco& palco);
