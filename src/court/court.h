@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/names.h"
+
+/// The rules that several of the court's ceremonies share.
+namespace vorlane {
+
+class Palco;
+
+/// Each list of names that take a title's masculine form. They differ a little, and everyone else takes the
+/// feminine.
+enum class Masculinos { court, jesterPrince, herald };
+
+bool isMasculine(const std::string& name, Masculinos list = Masculinos::court);
+/// The sentence that goes under a new prince's name.
+std::string princeSentence(const std::string& name, Masculinos list);
+
+/// `jogadores` without its head, the winner of the week's king's trial.
+Names belowTheKing(const Palco& palco);
+/// The members in the first `count` dungeon slots.
+Names dungeonSlots(const Palco& palco, int count);
+/// Queues a "talk" notification while the player is in the game.
+void talkToPlayer(Palco& palco);
+/// A random member in the game other than the player.
+std::string someoneElse(Palco& palco);
+/// A week that eliminates two members cannot be the one whose loser returns, so that week moves on by one.
+void postponeReturn(Palco& palco);
+
+/// Whom a computer king or avenger sends to the dungeon. With `dealsCount`, an ally or partner of the player
+/// keeps to the player's vote deal.
+std::string computerNominee(Palco& palco, const std::string& chooser, Names candidates, bool dealsCount);
+
+/// What the public feels on a draw of 1; on a 2 it feels the opposite.
+enum class OnOne { likes, dislikes };
+
+/// Adds a line to the log of the public's attitude.
+void logAttitude(Palco& palco, const std::string& sentence);
+/// Draws and logs whether the public liked something, such as "que você honrou Ana". Returns whether it did.
+bool publicJudges(Palco& palco, OnOne first, const std::string& what);
+
+}  // namespace vorlane
