@@ -33,7 +33,8 @@ class CourtBanquet : public Ceremony {
     void novoBanquete() {
         const Names mconvidaveis = palco.random.shuffled(without(others(), minhalista));
         if (std::ssize(minhalista) == nubanquete || mconvidaveis.empty()) return next();
-        beside("texto").setText(minhalista.empty() ? "ESCOLHA UM PARTICIPANTE" : "ESCOLHA OUTRO PARTICIPANTE");
+        beside("texto").setText(minhalista.empty() ? "ESCOLHA UM PARTICIPANTE"
+                                                   : "ESCOLHA OUTRO PARTICIPANTE");
         child("lugar3").setVisible(nubanquete == 3);
         CastGrid::open(palco, Grid::banquet, mconvidaveis, [this](const std::string& guest) {
             minhalista.push_back(guest);
@@ -55,7 +56,8 @@ class CourtBanquet : public Ceremony {
     void resultadobanquete() {
         Names meescolheram;
         Names naoescolheram;
-        for (const std::string& host : others()) (invitesPlayer(host) ? meescolheram : naoescolheram).push_back(host);
+        for (const std::string& host : others())
+            (invitesPlayer(host) ? meescolheram : naoescolheram).push_back(host);
 
         talkToPlayer(palco);
         if (palco.inGame() && palco.feztarefa < 2) {

@@ -29,7 +29,7 @@ protected:
     /// Runs the hand `mao2` from one of its pages to another, where it rests over the card of `slot`. That
     /// card's highlight then plays, and its end turns the panel's page.
     void pointAt(int slot, const Page& from, const Page& rest);
-    /// Plays one of the layout's `info` variants.
+    /// Picks what the presenter says, among the pages of the layout's `info`.
     void tell(const Page& variant) { clip("info").go(variant); }
 
     /// Sets the next stage, saves, stops all sound and shows the hub.

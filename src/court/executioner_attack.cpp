@@ -28,8 +28,9 @@ class ExecutionerAttack : public Ceremony {
         onPage(3, [this] { pickVictim(); });
         onPage(4, [this] {
             showThreat();
-            setText("texto", shownName(escolhido) +
-                                 " está prestes a sair do Vorlane, a menos que alguém revele o seu segredo...");
+            setText("texto",
+                    shownName(escolhido) +
+                        " está prestes a sair do Vorlane, a menos que alguém revele o seu segredo...");
             relogio = 7;
         });
         onPage(5, [this] { paladinDecides(); });

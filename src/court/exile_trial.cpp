@@ -59,6 +59,7 @@ class ExileTrial : public Ceremony {
 
     void startTurn() {
         relogio = 2;
+        if (jogadoresbotao.size() < 2) return go("venceu");
         icone(0).showMember(proximavez()).animate("bump");
         beside("statusexilio").setText(shownName(proximavez()) + " vai apertar um botão...");
         if (palco.isPlayer(proximavez())) go("jogando");

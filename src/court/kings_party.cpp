@@ -3,7 +3,6 @@
 #include "core/cast.h"
 #include "court/ceremony.h"
 #include "court/court.h"
-#include "platform/stage.h"
 #include "season/affinity.h"
 
 namespace vorlane {
@@ -15,6 +14,7 @@ class KingsParty : public Ceremony {
 
     using Options = std::vector<Element>;
     enum Outcome { success = 1, failure };
+    static constexpr int kDancers = 6;
 
     void setUp() override {
         onPage(1, [this] { offer(temafesta); });
@@ -65,7 +65,11 @@ class KingsParty : public Ceremony {
         setText("texto2", "MÚSICA: " + style["name"]);
         setText("tema", theme["icon"]);
         setText("estilo", style["icon"]);
-        showRow(palco.random.shuffled(without(palco.jogadores, {palco.rei})), {Relation::player});
+        const Names guests = palco.random.shuffled(without(palco.jogadores, {palco.rei}));
+        for (int k = 1; k <= kDancers; ++k) {
+            const std::string guest = nameAt(guests, k - 1);
+            card("convidado" + std::to_string(k)).showMember(guest).setVisible(isSomeone(guest));
+        }
 
         const Names gossip = {theme.text, style.text, shuffledList("moments").front().text};
         setText("legenda", gossip.front());

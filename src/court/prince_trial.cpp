@@ -6,8 +6,8 @@
 
 namespace vorlane {
 
-/// The prince's trial ("alteza"): the week's immunity is won at the roulette or in a card draw, and its winner
-/// may hand it on. Its close picks the next stage and may arm the horn.
+/// The prince's trial ("alteza"): the week's immunity is won at the roulette or in a card draw, and its
+/// winner may hand it on. Its close picks the next stage and may arm the horn.
 class PrinceTrial : public Ceremony {
     using Ceremony::Ceremony;
 

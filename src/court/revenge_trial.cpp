@@ -17,7 +17,8 @@ class RevengeTrial : public Ceremony {
         onPage(1, [this] { setText("texto1", shownName(vingador) + " DEVE COLOCAR ALGUÉM NO CALABOUÇO!"); });
         onPage(2, [this] { go(palco.isPlayer(vingador) ? 3 : 4); });
         onPage(3, [this] {
-            CastGrid::open(palco, Grid::revenge, jogadores2, [this](const std::string& name) { limparde(name); });
+            CastGrid::open(palco, Grid::revenge, jogadores2,
+                           [this](const std::string& name) { limparde(name); });
         });
         onPage(4, [this] { present("personagem", "texto", vingador); });
         onPage(5, [this] {

@@ -39,7 +39,8 @@ class RoyalDecision : public Ceremony {
     }
 
     void begin() override {
-        jogadores2 = without(without(belowTheKing(palco), dungeonSlots(palco, 3)), {palco.principe, palco.rei});
+        jogadores2 =
+            without(without(belowTheKing(palco), dungeonSlots(palco, 3)), {palco.principe, palco.rei});
         ++palco.ncala;
         if (palco.isPlayer(palco.rei)) return;
         nominate(computerNominee(palco, palco.rei, jogadores2, slot() < 4));

@@ -45,7 +45,9 @@ class SecretTrial : public Ceremony {
 
     /// The player's role, as the pages of the box and of the symbol are labelled.
     std::string role() const {
-        return palco.isPlayer(palco.carrasco) ? "carrasco" : palco.isPlayer(palco.paladino) ? "paladino" : "plebeu";
+        return palco.isPlayer(palco.carrasco)   ? "carrasco"
+               : palco.isPlayer(palco.paladino) ? "paladino"
+                                                : "plebeu";
     }
 
     void logReaction() {

@@ -1,0 +1,93 @@
+#include "core/card.h"
+#include "court_test.h"
+
+namespace vorlane {
+namespace {
+
+void invite(Court& court, const Names& guests) {
+    court.open("banquete");
+    court.tap("mesa.bt");
+    for (const std::string& guest : guests) {
+        EXPECT_FALSE(court.canTap("btContinuar"));
+        court.tap("quadrados6." + guest);
+        EXPECT_FALSE(court.find("quadrados6." + guest));
+    }
+}
+
+Names seated(Court& court, const std::string& row) {
+    Names names;
+    for (const auto& place : court.node("mesa." + row).children())
+        addMember(names, dynamic_cast<Card&>(*place).nome());
+    return names;
+}
+
+TEST_F(CourtTest, TheBanquetWarmsGuestsAndMayCoolTheRest) {
+    p.feztarefa = 2;
+    ally("Fran");
+    affinity("Fran") = 9;
+    invite(*this, {"Ana", "Ruth", "Nick"});
+    EXPECT_EQ(seated(*this, "quadrados9"), (Names{"Ana", "Ruth", "Nick"}));
+    EXPECT_TRUE(contains(seated(*this, "quadrados7"), "Fran"));
+    EXPECT_EQ(without(without(p.jogadores, seated(*this, "quadrados7")), seated(*this, "quadrados8")),
+              Names{"Beni"});
+    EXPECT_EQ(affinity("Ruth"), 6);
+    EXPECT_GT(std::ranges::count(p.af, 4), 0);
+    EXPECT_EQ(sender("tarefa"), "");
+    tap("btContinuar");
+    EXPECT_EQ(stored().etapa, Etapa::video);
+    EXPECT_NE(sender("banquete"), "");
+}
+
+TEST(Banquet, AnUndoneTaskCostsAllButTheKingAndThePlayerNeverComplains) {
+    for (std::uint64_t seed = 1; seed <= 9; ++seed) {
+        Court court(seed);
+        court.p.semana = 11;
+        court.p.jogadores = {"Aline", "Ana", "Beni"};
+        const bool king = seed == 9;
+        if (king) court.crown("Beni");
+        invite(court, {"Aline", "Ana"});
+        EXPECT_EQ(contains({"Aline", "Ana"}, court.sender("tarefa")), !king);
+        EXPECT_EQ(court.affinity("Aline") + court.affinity("Ana"), king ? 12 : 10);
+    }
+}
+
+TEST(Party, OnlyAHitRaisesAffinitiesAndCountsForTheAchievement) {
+    for (const bool hit : {true, false}) {
+        Court court;
+        Palco& p = court.p;
+        court.crown("Beni");
+        p.etapa = Etapa::video;
+        p.festaboa = 9;
+        court.affinity("Ana") = 10;
+        court.open("festas", {hit ? 1 : 2, 1});
+        const std::string theme = court.text("festinha.bt3");
+        court.tap("festinha.bt3");
+        const std::string style = court.text("festinha.bt2");
+        court.tap("festinha.bt2");
+        EXPECT_EQ(court.text("festinha.texto2"), "MÚSICA: " + style);
+        court.tick(15 * 30);
+        EXPECT_TRUE(contains(without(p.jogadores, {"Beni"}), court.sender(hit ? "sucessof" : "fracassof")));
+        court.tick(10 * 30);
+        EXPECT_EQ(court.screen(), "principal");
+        EXPECT_EQ(court.stored().atitude, Names{"6 Público gostou da sua festa " + theme});
+        EXPECT_TRUE(p.festou == 3 && p.etapa == Etapa::video);
+        EXPECT_EQ(court.affinity("Ruth"), hit ? 6 : 5);
+        EXPECT_EQ(court.affinity("Ana"), 10);
+        EXPECT_EQ(p.c[28], hit ? 2 : 1);
+    }
+}
+
+TEST(Party, AGuestsVerdictMovesTheAffinityWithTheKing) {
+    for (const bool liked : {true, false}) {
+        Court court;
+        court.open("festas", {1, 1, 2});
+        court.waitFor("festinha", 5);
+        EXPECT_EQ(court.text("festinha.texto"), "VOCÊ CURTIU A FESTA DE Aline?");
+        court.tap(liked ? "festinha.btpositivo" : "festinha.btnegativo");
+        EXPECT_EQ(court.stored().festou, 3);
+        EXPECT_EQ(court.affinity("Aline"), liked ? 7 : 3);
+    }
+}
+
+}  // namespace
+}  // namespace vorlane
