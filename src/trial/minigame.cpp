@@ -40,10 +40,8 @@ void Minigame::score(int points, std::optional<Point> where, Sound sound) {
     palco.pontos += points;
     palco.effect(sound);
     showScore();
-    Clip& pop = clip("anipontos");
-    pop.moveTo(inSight(where.value_or(finger())));
-    pop.replay(2);
-    pop.child("valor").setText("+" + std::to_string(points));
+    playAt("anipontos", inSight(where.value_or(finger())));
+    setText("anipontos.valor", "+" + std::to_string(points));
 }
 
 void Minigame::perderPontos(std::optional<Point> where) {
@@ -54,8 +52,12 @@ void Minigame::perderPontos(std::optional<Point> where) {
 }
 
 void Minigame::showMiss(std::optional<Point> where) {
-    clip("erro").moveTo(inSight(where.value_or(finger())));
-    clip("erro").replay(2);
+    playAt("erro", inSight(where.value_or(finger())));
+}
+
+void Minigame::playAt(std::string_view effect, Point where) {
+    clip(effect).moveTo(where);
+    clip(effect).replay(2);
 }
 
 void Minigame::showScore() {
@@ -75,9 +77,11 @@ void Minigame::makeDraggable(Node& object) {
     });
 }
 
-void Minigame::keepBelowBar(Node& object) {
+void Minigame::keepInReach(Node& object) {
     constexpr double kBarBottom = 56;
-    object.moveBy({0, std::max(0.0, kBarBottom - object.bounds().top)});
+    const Rect box = object.bounds();
+    object.moveBy({std::max(0.0, -box.left) + std::min(0.0, kStageSize.width - box.right),
+                   std::max(0.0, kBarBottom - box.top) + std::min(0.0, kStageSize.height - box.bottom)});
 }
 
 void Minigame::sendHome(Node& object, Point home) {

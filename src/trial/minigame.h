@@ -37,6 +37,8 @@ protected:
     void perderPontos(std::optional<Point> where = {});
     /// Shows a miss that costs nothing.
     void showMiss(std::optional<Point> where = {});
+    /// Plays a one-shot effect at a place.
+    void playAt(std::string_view effect, Point where);
     /// Writes `pontos` into the score text.
     void showScore();
     /// Ends the trial within the second.
@@ -48,8 +50,8 @@ protected:
     void whileRunning(Action step);
     /// Lets the finger drag an object while the trial is running.
     void makeDraggable(Node& object);
-    /// Brings an object that was dropped behind the bar back to where a finger can find it.
-    static void keepBelowBar(Node& object);
+    /// Brings an object that was dropped behind the bar, or off the stage, back to where a finger finds it.
+    static void keepInReach(Node& object);
     /// Takes an object out of the finger's hold, and puts it back in its place.
     static void sendHome(Node& object, Point home);
     Point finger() const;

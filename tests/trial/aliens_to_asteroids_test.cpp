@@ -169,6 +169,29 @@ TEST_F(AliensToAsteroids, TheTimeOutEndsADrag) {
     }
 }
 
+TEST_F(AliensToAsteroids, NothingIsLostBehindTheBarOrBeyondTheStage) {
+    for (const auto& [host, object] :
+         {std::pair{"Feliz", "itemazul"}, {"Cátia", "gatinho"}, {"Adamastor", "bilhete"}}) {
+        startMinigame(*this, host);
+        for (Point beyond : {Point{620, 5}, {-150, 300}, {950, 300}, {620, 600}}) {
+            press(centre(object));
+            move(beyond);
+            release();
+            const Rect box = node(object).bounds();
+            EXPECT_EQ(box.intersection({0, 56, 800, 480}), box) << host << " at " << beyond.x;
+        }
+    }
+}
+
+TEST_F(AliensToAsteroids, ABottleDroppedOnTheFlasksSideGoesHomeUnpoured) {
+    start("Feliz");
+    const Point home = centre("itemazul");
+    holdOver("itemazul", "bojo");
+    release();
+    EXPECT_EQ(centre("itemazul"), home);
+    EXPECT_EQ(clip("experiencia").page(), 1);
+}
+
 TEST_F(AliensToAsteroids, TheNeedlesWindowOpensByTheDrawAndLastsTenTicks) {
     int draw = 0;
     for (int wait : {8, 39, 29, 21, 16}) {

@@ -14,8 +14,7 @@ class AlienHunt : public Minigame {
 
     void tocap() {
         score();
-        clip("abducao").moveTo(child("tabela.toque").bounds().centre());
-        clip("abducao").replay(2);
+        playAt("abducao", child("tabela.toque").bounds().centre());
         trocarAlien();
     }
 

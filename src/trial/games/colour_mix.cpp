@@ -2,8 +2,7 @@
 
 namespace vorlane {
 
-/// Feliz's trial: find the secret recipe of five colours by trial and error. A wrong one blows the mixture
-/// up.
+/// Feliz's trial: work out the secret recipe of five colours. A wrong one blows the mixture up.
 class ColourMix : public Minigame {
     using Minigame::Minigame;
 
@@ -19,7 +18,7 @@ class ColourMix : public Minigame {
         for (const Item& item : kItems) {
             Node& bottle = child(item.name).moveTo(item.home);
             makeDraggable(bottle);
-            bottle.onRelease([&bottle] { keepBelowBar(bottle); });
+            bottle.onRelease([this, &item] { drop(item); });
         }
         flask().onPage(1, [this] {
             flask().stop();
@@ -27,6 +26,15 @@ class ColourMix : public Minigame {
         });
         flask().onPage(kExplosion, [this] { showItems(false); });
         whileRunning([this] { misturar(); });
+    }
+
+    /// A bottle let go on the flask but short of its mouth is not left hanging there.
+    void drop(const Item& item) {
+        Node& bottle = child(item.name);
+        keepInReach(bottle);
+        if (!bottle.overlaps(child("bojo")) || bottle.overlaps(child("hit"))) return;
+        sendHome(bottle, item.home);
+        child("hit").animate("bump");
     }
 
     void misturar() {

@@ -8,15 +8,17 @@ namespace vorlane {
 class FactsOrLies : public Minigame {
     using Minigame::Minigame;
 
+    enum class Verdict { fact, lie };
+
     void setUp() override {
         beginTrial({.limitepontos = 15, .reigningKingStep = true});
         if (palco.inGame()) clock().iniciarprova();
         Node& bilhete = child("bilhete");
         makeDraggable(bilhete);
-        bilhete.onRelease([&bilhete] { keepBelowBar(bilhete); });
+        bilhete.onRelease([&bilhete] { keepInReach(bilhete); });
         whileRunning([this] {
-            escolherfato(child("teste1"), true);
-            escolherfato(child("teste2"), false);
+            escolherfato(child("teste1"), Verdict::fact);
+            escolherfato(child("teste2"), Verdict::lie);
         });
         fato();
     }
@@ -24,17 +26,16 @@ class FactsOrLies : public Minigame {
     void fato() {
         const auto& statements = texts("trial/statements").children;
         const Element& noti = statements[palco.random.draw(static_cast<int>(statements.size())) - 1];
-        isFact_ = noti["verdict"] == "fact";
+        fatt = noti["verdict"] == "fact" ? Verdict::fact : Verdict::lie;
         palco.effect(sounds::bop);
         setText("bilhete", noti.text).animate("pop");
     }
 
-    void escolherfato(Node& bin, bool takesFacts) {
+    void escolherfato(Node& bin, Verdict taken) {
         Node& bilhete = child("bilhete");
         if (!bilhete.overlaps(bin)) return;
-        bilhete.stopDrag();
-        bilhete.moveTo(kHome);
-        const bool right = isFact_ == takesFacts;
+        sendHome(bilhete, kHome);
+        const bool right = fatt == taken;
         const Point mouth{bin.x(), bin.bounds().top};
         right ? score(1, mouth) : perderPontos(mouth);
         bin.animate(right ? "hop" : "shake");
@@ -42,7 +43,7 @@ class FactsOrLies : public Minigame {
     }
 
     static constexpr Point kHome{280, 180};
-    bool isFact_ = false;
+    Verdict fatt = Verdict::fact;  ///< Of the statement on the ticket.
 };
 
 template Maker make<FactsOrLies>;

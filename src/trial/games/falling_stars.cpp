@@ -24,8 +24,7 @@ class FallingStars : public Minigame {
     }
 
     void catchStar(Node& star) {
-        clip("brilho").moveTo(star.bounds().centre());
-        clip("brilho").replay(2);
+        playAt("brilho", star.bounds().centre());
         star.setY(kTop);
         score();
     }

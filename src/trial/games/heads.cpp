@@ -33,11 +33,9 @@ class PopUpHeads : public Minigame {
     void ca() {
         perderPontos();
         palco.effect(sounds::somexplosao);
-        clip("anipontos").moveTo(head().position() - Point{0, 70});
-        clip("anipontos").replay(2);
+        playAt("anipontos", head().position() - Point{0, 70});
         setText("anipontos.valor", "-1");
-        clip("estouro").setX(head().x());
-        clip("estouro").replay(2);
+        playAt("estouro", head().position());
         animarboneco();
     }
 

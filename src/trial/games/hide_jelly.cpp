@@ -43,8 +43,7 @@ class HideJelly : public Minigame {
         }
         score(10, button(place).position());
         if (palco.pontos > 20) endEarly();
-        clip("vazio").setX(button(place).x());
-        clip("vazio").replay(2);
+        playAt("vazio", {button(place).x(), 0});
         seeker().play(2);
     }
 

@@ -9,7 +9,7 @@ class KittensToBed : public Minigame {
     void setUp() override {
         beginTrial({.limitepontos = 30});
         makeDraggable(kitten());
-        kitten().onRelease([this] { keepBelowBar(kitten()); });
+        kitten().onRelease([this] { keepInReach(kitten()); });
         whileRunning([this] { escolhergatinho(); });
         novogatinho();
     }
@@ -23,8 +23,7 @@ class KittensToBed : public Minigame {
 
     void escolhergatinho() {
         if (!kitten().overlaps(bed())) return;
-        clip("dormindo").moveTo(bed().position());
-        clip("dormindo").replay(2);
+        playAt("dormindo", bed().position());
         score(1, bed().position());
         novogatinho();
     }

@@ -14,9 +14,9 @@ class AutographMeter : public Minigame {
 
     void medidoranda() {
         Node& medidor = child("medidor");
-        medidor.setX(medidor.x() + direction_ * velocidadebicho);
+        medidor.setX(medidor.x() + ladome * velocidadebicho);
         if (medidor.x() >= kLeftEnd && medidor.x() <= kRightEnd) return;
-        direction_ = medidor.x() < kLeftEnd ? 1 : -1;
+        ladome = medidor.x() < kLeftEnd ? kRightwards : kLeftwards;
         velocidadebicho = palco.random.between(4, 13);
     }
 
@@ -30,7 +30,9 @@ class AutographMeter : public Minigame {
 
     static constexpr double kLeftEnd = 207;
     static constexpr double kRightEnd = 592;
-    int direction_ = -1;
+    static constexpr int kLeftwards = -1;
+    static constexpr int kRightwards = 1;
+    int ladome = kLeftwards;
     int velocidadebicho = 2;
 };
 

@@ -30,8 +30,7 @@ class Mines : public Minigame {
         cell.go("caveira");
         palco.tempo -= 10;
         palco.effect(sounds::somexplosao);
-        clip("explosao").moveTo(cell.position());
-        clip("explosao").replay(2);
+        playAt("explosao", cell.position());
     }
 
     // The cells' covered pages, which look alike.

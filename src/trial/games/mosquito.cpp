@@ -23,8 +23,7 @@ class MosquitoSwat : public Minigame {
 
     void bichobas() {
         score();
-        clip("chinelada").moveTo(mosquito().bounds().centre());
-        clip("chinelada").replay(2);
+        playAt("chinelada", mosquito().bounds().centre());
         novolugar();
     }
 

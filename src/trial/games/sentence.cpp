@@ -27,7 +27,7 @@ class SentenceOrder : public Minigame {
 
     void drop(int k) {
         if (!running()) return;
-        keepBelowBar(papel(k));
+        keepInReach(papel(k));
         if (!inPlace(k) && papel(k).overlaps(child("lousa"))) showMiss();
     }
 

@@ -25,9 +25,11 @@ class Translation : public Minigame {
 
     void chutarword(int button) {
         const bool right = button == estc;
-        right ? score() : perderPontos();
-        child("lenny").animate(right ? "hop" : "shake");
-        setText("licao", (right ? "✅ " : "❌ ") + words["english"] + " = " + words["translation"]);
+        // The answer shows on Lenny: the buttons already belong to the next word.
+        Node& lenny = child("lenny").animate(right ? "hop" : "shake");
+        right ? score(1, lenny.position()) : perderPontos(lenny.position() + Point{0, 60});
+        setText("licao", (right ? "Isso! " : "Errou! ") + words["english"] + " = " + words["translation"])
+            .setColor(right ? "parchment" : "gold");
         newword();
     }
 
