@@ -208,8 +208,10 @@ TEST_F(ThinkingGames, EverySentenceAndStatementFitsItsPaper) {
         std::ranges::count_if(statements, [](const Element& each) { return each["verdict"] == "fact"; }), 23);
 
     const auto expectToFit = [this](const char* paper, const std::vector<Element>& lines) {
-        for (const Element& line : lines)
-            EXPECT_EQ(blemishesOf(node(paper).setText(line.text), true), std::vector<std::string>{});
+        for (const Element& line : lines) {
+            node(paper).setText(line.text);
+            EXPECT_EQ(blemishes(), Names{});
+        }
     };
     startMinigame(*this, "Adamastor");
     expectToFit("bilhete", statements);

@@ -76,7 +76,7 @@ const Film kFilms[] = {
     {"Carol",
      {taps({"movimento.bt", "movimento.bt"}, 16), playFrom("movimento", 19), until("temporizador", 110)}},
     {"Cátia", {carry("gatinho", "hitgato")}},
-    {"Lenny", {taps({"bt1"}, 8), taps({"bt1"}, 16)}},
+    {"Lenny", {taps({"bt1"}, 8), taps({"bt2"}, 8)}},
     {"Hector", {until("arthur", 110), until("arthur", 20), taps({"hectorv"}, 10)}},
     {"Itinho", {taps({"asteroide2"}, 9)}},
 };

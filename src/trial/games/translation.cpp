@@ -25,9 +25,10 @@ class Translation : public Minigame {
 
     void chutarword(int button) {
         const bool right = button == estc;
-        // The answer shows on Lenny: the buttons already belong to the next word.
-        Node& lenny = child("lenny").animate(right ? "hop" : "shake");
-        right ? score(1, lenny.position()) : perderPontos(lenny.position() + Point{0, 60});
+        // The verdict shows over the lesson, since the buttons already belong to the next word.
+        const Point where = child("licao").position() - Point{0, 16};
+        right ? score(1, where) : perderPontos(where);
+        child("lenny").animate(right ? "hop" : "shake");
         setText("licao", (right ? "Isso! " : "Errou! ") + words["english"] + " = " + words["translation"])
             .setColor(right ? "parchment" : "gold");
         newword();
