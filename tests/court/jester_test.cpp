@@ -62,11 +62,11 @@ TEST(Jester, TheVerdictAndTheCardSetTheNextStage) {
         p.cartabobo = each.card;
         p.agentes = each.agentes;
         if (each.agentes == 1) court.imprison({"Ruth"});
-        if (each.shamed) court.imprison({"Itinho"});
-        // The panel alone, as the tally leaves it once the ballots are counted.
-        court.show("inicial");
-        p.screen().add("clip", {}, {{"name", "fundo"}, {"class", "fundobobo"}});
-        court.go("fundo", 3);
+        removeName(p.jogadores, p.bobo);
+        court.open("resultadovotacao", std::vector<int>(p.jogadores.size() - 1, each.shamed ? 2 : 1));
+        court.tickUntil([&] { return court.canTap("btContinuar"); });
+        court.tap("btContinuar");
+        court.tap("btContinuar");
         if (each.etapa == Etapa::torre) {
             court.tapOn(2);
             EXPECT_EQ(court.text("fundo.texto2"), "É a princesa e está imune nesta semana");

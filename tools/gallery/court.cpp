@@ -85,9 +85,9 @@ void jesterScenes(Gallery& gallery) {
             Palco& palco = game.palco();
             nameJester(palco);
             palco.cartabobo = card;
-            if (card == 2) imprison(palco, palco.bobo);
-            palco.screen().removeChildren();
-            palco.screen().add("clip", {}, {{"name", "fundo"}, {"class", "fundobobo"}});
+            removeName(palco.jogadores, palco.bobo);
+            palco.random.script(std::vector<int>(palco.jogadores.size() - 1, card));
+            game.show("resultadovotacao");
             game.go("fundo", 3);
         });
     }
