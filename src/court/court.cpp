@@ -26,13 +26,6 @@ Names belowTheKing(const Palco& palco) {
     return without(palco.jogadores, {nameAt(palco.jogadores, 0)});
 }
 
-Names dungeonSlots(const Palco& palco, int count) {
-    Names names;
-    for (int slot = 1; slot <= std::min(count, palco.berlinda.size()); ++slot)
-        names.push_back(palco.berlinda[slot]);
-    return names;
-}
-
 void talkToPlayer(Palco& palco) {
     if (palco.inGame()) queueTalk(palco);
 }

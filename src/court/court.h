@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/names.h"
+#include "season/dungeon.h"
 
 /// The rules that several of the court's ceremonies share.
 namespace vorlane {
@@ -17,8 +18,6 @@ std::string princeSentence(const std::string& name, Masculinos list);
 
 /// `jogadores` without its head, the winner of the week's king's trial.
 Names belowTheKing(const Palco& palco);
-/// The members in the first `count` dungeon slots.
-Names dungeonSlots(const Palco& palco, int count);
 /// Queues a "talk" notification while the player is in the game.
 void talkToPlayer(Palco& palco);
 /// A random member in the game other than the player.

@@ -17,14 +17,6 @@ bool isFoe(const Palco& palco, const std::string& voter) {
     return voter == palco.rival || testarAfinidade(palco, voter) == Nivel::ruim;
 }
 
-Names dungeonSlots(const Palco& palco, int count) {
-    Names slots;
-    for (int k = 1; k <= count; ++k) {
-        if (!addMember(slots, palco.berlinda[k])) slots.push_back(kNinguem);
-    }
-    return slots;
-}
-
 Names occupants(const Names& slots) {
     Names members;
     for (const std::string& name : slots) addMember(members, name);

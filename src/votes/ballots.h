@@ -2,6 +2,7 @@
 
 #include "core/cast_grid.h"
 #include "core/view.h"
+#include "season/dungeon.h"
 
 /// What the votes have in common.
 namespace vorlane {
@@ -17,8 +18,6 @@ bool isFriend(const Palco& palco, const std::string& voter);
 /// The rival, or a member who dislikes the player. A friend who is also a foe votes as a foe.
 bool isFoe(const Palco& palco, const std::string& voter);
 
-/// The first `count` dungeon slots, with "Ninguém" in the empty ones.
-Names dungeonSlots(const Palco& palco, int count);
 /// The members in a row of slots.
 Names occupants(const Names& slots);
 /// A member's place in a list, from 0; -1 when absent.
