@@ -23,6 +23,7 @@ void ProfileCard::bankExperience() {
     }
     child("ganhou").setVisible(star);
     child("festa").setVisible(star);
+    setText("falta", "PRÓXIMA ESTRELA EM " + std::to_string(kPerStar - palco.xp) + " XP").setVisible(!star);
     setText("estrelatexto", palco.estrela);
     setText("rubitexto", palco.rubi);
     relogio = 10;
