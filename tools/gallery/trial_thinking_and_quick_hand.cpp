@@ -7,6 +7,7 @@ namespace {
 void filmTrial(Gallery& gallery, const std::string& label, const Gallery::Script& play) {
     gallery.film(label, [&](Harness& game) {
         game.palco().tempo = 45;
+        if (label == "Convidado") game.palco().provas.front() = "Monsenhor";
         game.show(label);
         game.tick(20);
         if (game.canTap("temporizador.bt")) {
