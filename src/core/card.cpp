@@ -22,7 +22,10 @@ private:
             child("fracao").setVisible(!whole);
             if (whole) return;
             child("fracao.inteiro").setText(porcentagem.substr(0, point));
-            child("fracao.resto").setText(porcentagem.substr(point));
+            // Two even lines, so that the last digits are not read as a share of their own.
+            std::string rest = porcentagem.substr(point);
+            if (rest.size() > 9) rest.insert(rest.size() / 2 + 1, "\n");
+            child("fracao.resto").setText(rest);
         });
     }
 };

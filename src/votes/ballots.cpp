@@ -42,7 +42,7 @@ double rowX(const Names& slots, int index) {
     return 400 + pitch * (placeOf(members, nameAt(slots, index)) - middle);
 }
 
-void lineUp(const View& view, const std::string& prefix, const Names& slots, const Relations& badges) {
+void showInRow(const View& view, const std::string& prefix, const Names& slots, const Relations& badges) {
     for (int i = 0; view.find(prefix + std::to_string(i + 1)); ++i) {
         const std::string name = nameAt(slots, i);
         Card& card = view.card(prefix + std::to_string(i + 1));

@@ -29,7 +29,7 @@ std::string farewell(Palco& palco, const std::string& name);
 /// Where a slot's member stands when the row's members are centred on the stage.
 double rowX(const Names& slots, int index);
 /// Shows slot k's member on the card `<prefix>k`, centres the row and hides the cards of empty slots.
-void lineUp(const View& view, const std::string& prefix, const Names& slots, const Relations& badges = {});
+void showInRow(const View& view, const std::string& prefix, const Names& slots, const Relations& badges = {});
 
 /// Opens one of the grids that stand in columns of six, with the king's mark on the king's cell.
 CastGrid& openVoterColumns(Palco& palco, Grid grid, const Names& voters);

@@ -6,7 +6,7 @@ namespace vorlane {
 
 void CourtVote::setUp() {
     slots_ = dungeonSlots(palco, palco.ncala < 3 ? 2 : 3);
-    lineUp(*this, "icone", slots_);
+    showInRow(*this, "icone", slots_);
     palco.jogadores = without(palco.jogadores, slots_);
     clip("objetivo").go(saves() ? 2 : 1);
     onTap("btxis", [this] { xxis2(); });

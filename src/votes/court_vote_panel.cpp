@@ -26,7 +26,7 @@ class CourtVotePanel : public View {
             go(1);
         });
         onPage("voto", [this] {
-            lineUp(*this, "icone", vote().slots(), {ally, rival, romance});
+            showInRow(*this, "icone", vote().slots(), {ally, rival, romance});
             askPlayer(vote().slots(), [this](const std::string& name) { votar(name); });
         });
         onPage("desempate", [this] { breakTie(); });
@@ -57,7 +57,7 @@ class CourtVotePanel : public View {
 
     void breakTie() {
         const Names& tied = vote().leaders();
-        lineUp(*this, "icone", tied);
+        showInRow(*this, "icone", tied);
         card("iconerei").showMember(palco.rei).mark(Mark::king);
         if (palco.isPlayer(palco.rei))
             return askPlayer(tied, [this](const std::string& name) { desempatar(name); });
@@ -88,7 +88,7 @@ class CourtVotePanel : public View {
             setText("texto", farewell(palco, chosen));
         }
 
-        lineUp(*this, "icone", slots);
+        showInRow(*this, "icone", slots);
         for (const std::string& name : without(occupants(slots), leaving)) {
             addMember(palco.jogadores, name);
             portrait(placeOf(slots, name)).clip("clima").go("fica");

@@ -41,7 +41,7 @@ void PollCard::showResult(double percent, int opublico, const char* outcome) {
 
 void PollScreen::seat(const Names& slots, const Relations& badges) {
     slots_ = slots;
-    lineUp(*this, "be", slots, badges);
+    showInRow(*this, "be", slots, badges);
     for (const std::string& name : occupants(slots)) cardOf(name).awaitResult();
 }
 

@@ -63,7 +63,7 @@ void Tower::showResult(const Names& names, const std::string& line) {
     using enum Relation;
     const bool tied = names.size() > 1;
     child("icone1").hide();  // So that it makes its entrance again after a tie.
-    lineUp(*this, "icone", names, {ally, player, romance, rival});
+    showInRow(*this, "icone", names, {ally, player, romance, rival});
     if (!names.empty()) clip("veredito").go(tied ? "empate" : "indicado");
     setText("texto", line);
     child(tied ? "btnContinuar2" : "btnContinuar").show();

@@ -48,7 +48,7 @@ class TowerPresenter : public View {
         stop();
         const Names& tied = tower().vote().leaders;
         const Relations badges = {player, ally, rival, romance};
-        lineUp(*this, "berlinda", tied, badges);
+        showInRow(*this, "berlinda", tied, badges);
         card("iconerei").showMember(palco.rei, badges).mark(Mark::king);
         for (int i = 0; i < 3; ++i) child(kPickMarks[i]).setVisible(i < std::ssize(tied)).setX(rowX(tied, i));
         palco.isPlayer(palco.rei) ? askPlayer(tied) : pointAt(tied, tower().vote().kingsPick() - 1);
@@ -79,7 +79,7 @@ class TowerPresenter : public View {
     }
 
     void showDungeon() {
-        lineUp(*this, "be", dungeonSlots(palco, 2), {ally, rival, romance, player});
+        showInRow(*this, "be", dungeonSlots(palco, 2), {ally, rival, romance, player});
         relogio = 10;
         palco.effect(sounds::someliminado);
     }

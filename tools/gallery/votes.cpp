@@ -79,6 +79,7 @@ void pollScenes(Gallery& gallery) {
     gallery.film("publico", [&](Harness& game) {
         const auto after = camera(gallery, game);
         fillDungeon(game.palco(), 3);
+        game.palco().random.script({7'311, 18});
         game.palco().berlinda[1] = game.palco().rival;
         game.palco().berlinda[2] = game.palco().jogador;
         game.palco().carta = 5;
@@ -108,17 +109,28 @@ void courtScenes(Gallery& gallery) {
         palco.c_tipo = 1;
         game.show("acorte");
         after(30, "1-voto");
-        palco.random.script({1, 1, 1, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2});
         game.tap("resultadocorte.icone2");
         after(90, "2-contagem");
         after(80, "3-contado");
         game.tap("btvervotacao");
         after(20, "4-relatorio");
         game.tap("btxis");
-        game.go("resultadocorte", "desempate");
-        after(20, "5-desempate");
+        game.tap("btcontinuar");
+        if (game.canTap("resultadocorte.btcontinuar")) game.tap("resultadocorte.btcontinuar");
+        after(30, "5-veredito");
+    });
+    gallery.film("corte-salva", [&](Harness& game) {
+        const auto after = camera(gallery, game);
+        fillDungeon(game.palco(), 3);
+        game.palco().jogando = 3;
+        game.palco().c_tipo = 2;
+        game.palco().random.script({1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 2});
+        game.show("acorte");
+        after(170, "1-empate");
+        game.tap("btcontinuar");
+        after(20, "2-desempate");
         game.tap("resultadocorte.btcontinuar");
-        after(30, "6-veredito");
+        after(30, "3-veredito");
     });
     for (const int ballot : {1, 2}) {
         gallery.film(ballot == 1 ? "bobo-honra" : "bobo-vergonha", [&gallery, ballot](Harness& game) {
@@ -126,7 +138,7 @@ void courtScenes(Gallery& gallery) {
             Palco& palco = game.palco();
             palco.bobo = palco.conselheiro;
             palco.votojogador = ballot;
-            if (ballot == 1) palco.random.script({1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2});
+            if (ballot == 1) palco.random.script({1, 2, 1, 2, 1, 2, 2, 2, 1, 2, 1, 2, 1, 2});
             if (ballot == 2) palco.random.script({1, 2, 2, 2, 1, 2, 2, 2, 1, 2, 2, 1, 2, 2});
             game.show("resultadovotacao");
             after(ballot == 1 ? 250 : 130, "1-votos");
@@ -146,6 +158,7 @@ void finaleScenes(Gallery& gallery) {
         palco.eurei = 3;
         palco.euprincipe = 2;
         palco.eucalabouco = 4;
+        palco.random.script({7'311, 1, 17});
         game.show("telavotar");
         after(200, "1-envelope");
         after(118, "2-cortina");
