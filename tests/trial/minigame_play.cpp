@@ -53,16 +53,17 @@ std::string playName(const testing::TestParamInfo<WinningPlay>& row) {
     return name;
 }
 
-void startMinigame(Harness& game, const std::string& label) {
+void startMinigame(Harness& game, const std::string& label, std::uint64_t seed) {
     game.beginSeason();
+    game.palco().random = Random(seed);
     game.palco().provadorei = label;
     game.show(label);
     if (game.canTap("temporizador.bt")) game.tap("temporizador.bt");
 }
 
 TEST_P(EveryMinigame, CanBeWonAtAHumanPace) {
-    CheckedGame game(GetParam().seed);
-    startMinigame(game, GetParam().label);
+    CheckedGame game;
+    startMinigame(game, GetParam().label, GetParam().seed);
     Hand hand(game);
     std::set<std::string> blemishes;
     while (hand.playing()) {
@@ -76,18 +77,27 @@ TEST_P(EveryMinigame, CanBeWonAtAHumanPace) {
     EXPECT_EQ(blemishes, std::set<std::string>{});
 }
 
-TEST(EveryMinigameLeftAlone, RunsOutToTheResultWithoutReachingItsTarget) {
+TEST(EveryMinigameLeftAlone, RunsOutToTheResultAndScoresOnlyByWhatPassesBy) {
+    // These pay for something that comes and goes by itself: a station, a star in the parked car's lane, a
+    // robot that is spared. A prop that rested on its target would pay at once, and on tick after tick.
+    const Names kPassersBy = {"Chefe", "Caio", "Socorro"};
+    constexpr int kShortestPass = 20;
+
     for (const CatalogEntry& entry : gameCatalog()) {
         if (entry.kind != CatalogEntry::minigame) continue;
-        SCOPED_TRACE(entry.name);
-        CheckedGame game;
-        startMinigame(game, entry.name);
-        Hand(game).waitFor([] { return false; });
-        // Luck alone can win two: the train ride has no control, and Socorro pays for each robot left alone.
-        if (!contains({"Chefe", "Socorro"}, entry.name)) {
-            EXPECT_LT(game.palco().pontos, game.palco().limitepontos);
+        for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(entry.name + ", seed " + std::to_string(seed));
+            CheckedGame game;
+            startMinigame(game, entry.name, seed);
+            int pontos = 0;
+            for (int quietTicks = 0; Hand(game).playing(); ++quietTicks, game.tick()) {
+                if (game.palco().pontos == pontos) continue;
+                pontos = game.palco().pontos;
+                ASSERT_TRUE(contains(kPassersBy, entry.name)) << "scored untouched";
+                ASSERT_GE(std::exchange(quietTicks, 0), kShortestPass);
+            }
+            game.tickUntil([&game] { return game.screen() == "resultadoprova"; }, 60);
         }
-        game.tickUntil([&game] { return game.screen() == "resultadoprova"; }, 60);
     }
 }
 

@@ -39,7 +39,8 @@ class EveryMinigame : public testing::TestWithParam<WinningPlay> {};
 /// Names a row after its minigame, for INSTANTIATE_TEST_SUITE_P.
 std::string playName(const testing::TestParamInfo<WinningPlay>& row);
 
-/// Opens a minigame as the week's trial of a fresh season, and taps its start button.
-void startMinigame(Harness& game, const std::string& label);
+/// Opens a minigame as the week's trial of a fresh season, and taps its start button. The minigame's draws
+/// follow from `seed` alone, however many the season's set-up took.
+void startMinigame(Harness& game, const std::string& label, std::uint64_t seed = 1);
 
 }  // namespace vorlane
