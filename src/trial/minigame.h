@@ -20,6 +20,8 @@ public:
     virtual void onStart() {}
     /// Time is up.
     virtual void onTimeOut() {}
+    /// Writes `pontos` into the score text.
+    void showScore();
 
 protected:
     struct Rules {
@@ -39,8 +41,6 @@ protected:
     void showMiss(std::optional<Point> where = {});
     /// Plays a one-shot effect at a place.
     void playAt(std::string_view effect, Point where);
-    /// Writes `pontos` into the score text.
-    void showScore();
     /// Ends the trial within the second.
     void endEarly() { palco.tempo = 0; }
 

@@ -35,8 +35,8 @@ class TrialResult : public View {
         if (!contains(ranking, palco.jogador)) return;
 
         const bool playedCard = palco.carta == 1 && palco.usoucarta;
-        const bool missed =
-            palco.pontos < palco.limitepontos && palco.simulado == 1 && palco.poderativado < 2;
+        const bool missed = palco.pontos < palco.limitepontos && palco.simulado == 1 && palco.inGame() &&
+                            palco.poderativado < 2;
         if (playedCard || palco.jogador == "Android") {
             removeName(ranking, palco.jogador);
             ranking.insert(ranking.begin(), palco.jogador);
@@ -45,6 +45,9 @@ class TrialResult : public View {
             removeName(ranking, palco.jogador);
             ranking.push_back(palco.jogador);
             if (palco.pontos > kSuspiciousScore) palco.notificar("trapaca");
+            whyLast_ = palco.derroto == 2 ? "Coisa do destino! "
+                       : missed           ? "Faltou bater a meta! "
+                                          : "Pontos demais para ser verdade! ";
         }
     }
 
@@ -86,8 +89,8 @@ class TrialResult : public View {
             for (const char* first : {"icone", "reii", "brilho"}) child(first).setX(kStageRect.centre().x);
         }
         const auto place = playerPlace();
-        setText("resumo", place ? "Você ficou em " + std::to_string(*place + 1) + "º lugar e ganhou " +
-                                      rubies(20 - *place) + "."
+        setText("resumo", place ? whyLast_ + "Você ficou em " + std::to_string(*place + 1) +
+                                      "º lugar e ganhou " + rubies(20 - *place) + "."
                                 : "Você não disputou esta prova.");
     }
 
@@ -146,6 +149,8 @@ class TrialResult : public View {
         if (palco.fuiberlinda > 19) palco.conquistar(12);
         clip("alerta").go(2);
     }
+
+    std::string whyLast_;  ///< What the summary says first, to a player who was put in last place.
 };
 
 template Maker make<TrialResult>;

@@ -9,6 +9,7 @@ static const Catalog kCatalog = {
     {widget, "anipontos", "", make<class PointsPop>},
     {widget, "bloqueio", "", make<class EmojiCover>},
     {screen, "resultadoprova", "trial/result", make<class TrialResult>},
+    // In the order of the explanation card's pages.
     {minigame, "numero", "trial/number_hunt", make<class NumberHunt>},
     {minigame, "moeda", "trial/coin_toss", make<class CoinToss>},
     {minigame, "jogodavelha", "trial/tic_tac_toe", make<class TicTacToe>},
@@ -42,7 +43,6 @@ static const Catalog kCatalog = {
     {minigame, "Chiquilina", "trial/mines", make<class Mines>},
     {minigame, "Faniquito", "trial/balloons", make<class Balloons>},
     {minigame, "Otávio", "trial/skate", make<class Skate>},
-    {minigame, "Convidado", "trial/falling_stars", make<class FallingStars>},
     {minigame, "Monique", "trial/aliens", make<class AlienHunt>},
     {minigame, "Ana", "trial/guess_who", make<class GuessWho>},
     {minigame, "Clayton", "trial/karaoke", make<class Karaoke>},
@@ -55,6 +55,7 @@ static const Catalog kCatalog = {
     {minigame, "Bigode", "trial/mosquito", make<class MosquitoSwat>},
     {minigame, "Socorro", "trial/heads", make<class PopUpHeads>},
     {minigame, "Vanessa", "trial/feed_animal", make<class FeedAnimal>},
+    {minigame, "Convidado", "trial/falling_stars", make<class FallingStars>},
     {minigame, "Pâmela", "trial/equation", make<class MissingAddend>},
     {minigame, "Thiago", "trial/penalty", make<class PenaltyKicks>},
     {minigame, "Carol", "trial/dance", make<class DanceMoves>},

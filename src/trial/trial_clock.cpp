@@ -8,6 +8,8 @@
 
 namespace vorlane {
 
+const Catalog& trialCatalog();
+
 void TrialClock::setUp() {
     for (const Page& entry : {Page(1), Page("provadorei"), Page("imune")})
         onPage(entry, [this] { arrive(); });
@@ -32,6 +34,14 @@ void TrialClock::arrive() {
 }
 
 void TrialClock::explain() {
+    Clip& ex = clip("ex");
+    int pages = 0;
+    for (const CatalogEntry& entry : trialCatalog()) {
+        if (entry.kind == CatalogEntry::minigame) ex.addLabel(entry.name, ++pages);
+    }
+    ex.setPageCount(pages);
+    ex.go(palco.screenLabel());
+
     // The guests share one minigame, and whoever heads the list of trials hosts it.
     std::string host = element()["host"].empty() ? palco.screenLabel() : element()["host"];
     if (!isCharacter(host) && !palco.treinar) host = nameAt(palco.provas, 0);
@@ -78,6 +88,7 @@ void TrialClock::timeOut() {
     stage().cancelTap();
     palco.effect(sounds::somacabou);
     if (palco.simulado == 2 && palco.inGame()) palco.pontos = 15;
+    game().showScore();
     game().onTimeOut();
 }
 

@@ -124,7 +124,7 @@ void crackAsteroid(Hand& hand) {
 
 const WinningPlay kPlays[] = {
     {"Monique", findAlien},
-    {"Ana", guessInOrder},
+    {"Ana", guessInOrder, 3},
     {"Clayton", tapOnSight("karaoke.bt")},
     {"Larissa", hideJelly},
     {"Nick", makePizza},

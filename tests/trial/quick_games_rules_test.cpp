@@ -154,6 +154,19 @@ TEST_F(QuickGameRules, AThingIsJudgedOnTouchingABinAndLeavesTheFinger) {
     }
 }
 
+TEST_F(QuickGameRules, AThingIsNotLostBehindTheBarAndTheLastSecondTakesItFromTheFinger) {
+    start("Beni");
+    press(node("item").position());
+    move({388, 0});
+    release();
+    EXPECT_GE(node("item").bounds().top, 56);
+
+    press(node("item").position());
+    palco().tempo = 0;
+    tick();
+    EXPECT_FALSE(node("item").dragged());
+}
+
 TEST_F(QuickGameRules, TheCarKeepsToTheRoadAndACrashEndsTheTrial) {
     start("Caio", {1, 1, 2});
     press(node("viatura").bounds().centre());

@@ -70,7 +70,7 @@ void playStars(Hand& hand) {
 
 INSTANTIATE_TEST_SUITE_P(
     QuickHand, EveryMinigame,
-    testing::Values(WinningPlay{"Chefe", [](Hand&) {}, 4}, WinningPlay{"LocaDePedra", playRunner},
+    testing::Values(WinningPlay{"Chefe", [](Hand&) {}, 3}, WinningPlay{"LocaDePedra", playRunner},
                     WinningPlay{"Arlete", playOranges}, WinningPlay{"Mirelda", playMeter},
                     WinningPlay{"Armando", playDinner}, WinningPlay{"Rodrigo", playRepairs},
                     WinningPlay{"Faniquito", playBalloons}, WinningPlay{"Otávio", playSkate},

@@ -26,6 +26,29 @@ TEST_F(TrialFlow, TheClockTakes31TicksASecondAndNeverShowsLessThanZero) {
     EXPECT_FALSE(canTap("cor1"));
 }
 
+TEST_F(TrialFlow, TheCardOpensOnItsMinigamesPageAndAKingCanPractise) {
+    beginSeason();
+    palco().rei = palco().jogador;
+    for (const auto& [label, page] :
+         {std::pair{"moeda", 2}, {"Haike", 9}, {"Convidado", 46}, {"Itinho", 53}}) {
+        show(label);
+        EXPECT_EQ(clip("temporizador.ex").page(), page);
+        EXPECT_TRUE(canTap("temporizador.bt")) << label;
+    }
+}
+
+TEST_F(TrialFlow, ASimulatedTrialIsWorthFifteenPointsAndMissesNoTarget) {
+    beginSeason();
+    palco().simulado = 2;
+    palco().tempo = 0;
+    show("Haike");
+    tap("temporizador.bt");
+    tickUntil([&] { return clip("temporizador").isOn("acabou"); }, 90);
+    EXPECT_EQ(text("pontostexto"), "15");
+    tick(51);
+    EXPECT_TRUE(text("resumo").starts_with("Você ficou em"));
+}
+
 TEST_F(TrialFlow, APracticeRunPaysItsPointsAndRanksNobody) {
     startMinigame(*this, "Chorona");
     palco().treinar = true;
@@ -50,6 +73,38 @@ TEST_F(TrialFlow, ThePlayerIsFixedFirstOrLast) {
     }
 }
 
+TEST_F(TrialFlow, OnlyAPlayerPutLastWithOver300PointsIsCalledACheat) {
+    for (const auto& [pontos, derroto, cheat] :
+         {std::tuple{302, 1, false}, {303, 1, true}, {300, 2, false}, {301, 2, true}}) {
+        result([&](Palco& game) { game.pontos = pontos, game.derroto = derroto; });
+        EXPECT_EQ(contains(palco().notificacao, "trapaca"), cheat) << pontos;
+    }
+}
+
+TEST_F(TrialFlow, TheThirdAndFiftiethCrownsEarnTheirAchievementsAtOnce) {
+    for (const int before : {0, 1}) {
+        result([before](Palco& game) {
+            game.carta = 1, game.usoucarta = true, game.sequencia = 1 + before, game.coroado = 48 + before;
+        });
+        EXPECT_EQ(std::tuple(palco().c[6], palco().c[7], palco().c[8]),
+                  std::tuple(2, 1 + before, 1 + before));
+        EXPECT_EQ(palco().notificacao, Names{"parabens"});
+    }
+}
+
+TEST_F(TrialFlow, TheBoardPaysEveryPlaceButTheLastOnEachOpening) {
+    for (const bool first : {true, false}) {
+        result([first](Palco& game) { game.carta = 1, game.usoucarta = first, game.pontos = 0; });
+        const auto before = palco().seguidores;
+        for (int opening = 0; opening < 2; ++opening) {
+            tap("btResultado");
+            EXPECT_EQ(text("quadrados." + palco().jogador + ".numero"), first ? "1" : "15");
+            go("alerta", 1);
+        }
+        EXPECT_EQ(palco().seguidores - before, first ? 200 : 0);
+    }
+}
+
 TEST_F(TrialFlow, AndroidWinsAndKeepsABoughtCard) {
     beginSeason("Android");
     palco().carta = 5;
@@ -65,6 +120,12 @@ TEST_F(TrialFlow, ACursedOrEliminatedPlayerIsNeitherRankedNorDoubled) {
     EXPECT_EQ(palco().carta, 1);
     tap("btContinuar");
     EXPECT_EQ(palco().jogadores.size(), 15u);
+    EXPECT_EQ(palco().jogadores.back(), palco().jogador);
+
+    result([](Palco&) {});
+    palco().temmaldicao = 2, palco().amaldicoado = palco().rei;
+    tap("btContinuar");
+    EXPECT_EQ(palco().jogadores.size(), 15u);
 
     result([](Palco& game) { eliminar(game, game.jogador), game.derroto = 2, game.temmaldicao = 2; });
     tap("btContinuar");
@@ -75,6 +136,7 @@ TEST_F(TrialFlow, TheLastWeeksFillTheDungeonFromTheRanking) {
     result([](Palco& game) { game.semana = 13, game.pontos = 0; });
     EXPECT_EQ(nominees(palco()), Names{palco().jogador});
     EXPECT_FALSE(contains(palco().jogadores, palco().jogador));
+    EXPECT_EQ(palco().notificacao, Names{"pesames"});
 
     result([](Palco& game) { game.semana = 15, game.jogadores.resize(4); });
     EXPECT_EQ(palco().ncala, 3);

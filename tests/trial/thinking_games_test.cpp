@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Thinking, EveryMinigame,
                                          WinningPlay{"Aline", playSentence},
                                          WinningPlay{"Serena", playShellGame},
                                          WinningPlay{"Adamastor", playFacts}, WinningPlay{"Fran", playEmoji},
-                                         WinningPlay{"Chiquilina", playMines}),
+                                         WinningPlay{"Chiquilina", playMines, 3}),
                          playName);
 
 struct ThinkingGames : GameTest {

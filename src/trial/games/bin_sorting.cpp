@@ -6,6 +6,7 @@ void BinSorting::beginSorting(std::vector<Bin> bins, Point home) {
     bins_ = std::move(bins);
     home_ = home;
     makeDraggable(child("item"));
+    child("item").onRelease([this] { keepInReach(child("item")); });
     whileRunning([this] { escolher(); });
     onTick([this] {
         if (!running()) child("item").stopDrag();
@@ -18,7 +19,6 @@ void BinSorting::escolher() {
     for (int kind = 1; kind <= std::ssize(bins_); ++kind) {
         const Bin& bin = bins_[kind - 1];
         if (!item.overlaps(child(bin.zone))) continue;
-        item.stopDrag();
         clip(bin.clip).replay(2);
         const Point where = child(bin.zone).position();
         item.isOn(kind) ? score(1, where) : perderPontos(where);
@@ -29,7 +29,8 @@ void BinSorting::escolher() {
 void BinSorting::nextItem() {
     Clip& item = clip("item");
     item.go(palco.random.draw(static_cast<int>(bins_.size())));
-    item.moveTo(home_).animate("pop");
+    sendHome(item, home_);
+    item.animate("pop");
 }
 
 }  // namespace vorlane

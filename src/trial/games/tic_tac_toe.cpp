@@ -24,7 +24,10 @@ class TicTacToe : public Minigame {
 
         Clip& listras = clip("listras");
         listras.onPage(20, [&listras] { listras.stop(); });
-        listras.onPage(53, [&listras] { listras.go(20); });
+        listras.onPage(53, [this, &listras] {
+            listras.go(20);
+            clip("dragao").go("espera");
+        });
         listras.onPage(73, [this] { renovarvelha(); });
         listras.onPage(113, [&listras] { listras.play("renovar"); });
     }
