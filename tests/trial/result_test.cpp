@@ -99,7 +99,8 @@ TEST_F(TrialFlow, TheBoardPaysEveryPlaceButTheLastOnEachOpening) {
         for (int opening = 0; opening < 2; ++opening) {
             tap("btResultado");
             EXPECT_EQ(text("quadrados." + palco().jogador + ".numero"), first ? "1" : "15");
-            go("alerta", 1);
+            tap("alerta.btfechar");
+            EXPECT_EQ(find("quadrados"), nullptr);
         }
         EXPECT_EQ(palco().seguidores - before, first ? 200 : 0);
     }

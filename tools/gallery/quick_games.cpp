@@ -22,7 +22,11 @@ struct Film {
 const Film kFilms[] = {
     {"numero", {{"jogo"}, {"aberto", {"btMenos"}, 4}}, {9, 1, 3, 1}},
     {"moeda", {{"girando", {"btGirar"}, 15}, {"coroa", {}, 15}}, {2}},
-    {"jogodavelha", {{"jogo", {"bt1", "bt5"}, 8, {3, 7}}, {"trinca", {"bt9"}, 10}}},
+    {"jogodavelha",
+     {{"jogo", {"bt1", "bt5"}, 8, {3, 7}},
+      {"trinca", {"bt9"}, 10},
+      {"tabuleiro_novo", {}, 20},
+      {"velha", {"bt1", "bt3", "bt4", "bt8", "bt9"}, 12, {3, 6, 7, 8}}}},
     {"trivia", {{"suspense", {"bt2"}, 40}, {"resposta", {}, 40}}},
     {"Afonso",
      {{"jogo", {"rosca.bt", "rosca.bt"}, 8, {2, 2}},

@@ -27,6 +27,13 @@ static const Scenes scenes("trial", [](Gallery& gallery) {
             game.tick(120);
         });
     }
+    for (int pontos : {9, 303}) {
+        gallery.scene("resultadoprova-ultimo-com-" + std::to_string(pontos), [pontos](Harness& game) {
+            game.palco().limitepontos = 10;
+            game.palco().pontos = pontos;
+            game.show("resultadoprova");
+        });
+    }
     gallery.scene("resultadoprova-ranking", [](Harness& game) {
         game.beginSeason();
         game.show("resultadoprova");

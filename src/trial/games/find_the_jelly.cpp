@@ -19,8 +19,7 @@ class FindTheJelly : public Minigame {
     void achou() {
         palco.effect(sounds::bop);
         child("botao").hide();
-        child("gelatina").moveTo(finger());
-        clip("gelatina").replay(2);
+        playAt("gelatina", finger());
         score(1, finger() + Point{80, 0});
         hideJelly();
     }

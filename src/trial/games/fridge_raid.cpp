@@ -23,8 +23,7 @@ class FridgeRaid : public Minigame {
             return showMiss();
         }
         score();
-        child("lanche").moveTo(child("geladeira").position());
-        clip("lanche").replay(2);
+        playAt("lanche", child("geladeira").position());
         gelar();
     }
 
