@@ -37,6 +37,9 @@ constexpr Arrangement presenterRows = [](int i, int count) {
     const int across = std::max(8, (count + 2) / 3);
     return inRows(i, across, 102, 84.0 * 7 / (across - 1), {139, 230, 320});
 };
+constexpr Arrangement guestsRow = [](int i, int) { return inRows(i, 3, 344, 55.5, {113}); };
+constexpr Arrangement hostsRows = [](int i, int) { return inRows(i, 10, i < 10 ? 143 : 33, 60, {207, 260}); };
+constexpr Arrangement snubsRows = [](int i, int) { return inRows(i, 10, 143, 60, {348, 400}); };
 constexpr Arrangement tallyColumns = [](int i, int count) { return inColumns(i, count, 24); };
 constexpr Arrangement reportColumns = [](int i, int count) { return inColumns(i, count, 44); };
 
@@ -66,6 +69,9 @@ const Style& styleOf(Grid grid) {
         {Grid::tally, "quadrados2", "tallyCell", tallyColumns, {player, ally, rival, romance}, "icone2"},
         {Grid::report, "quadrados5", "reportCell", reportColumns, {player, ally, rival}, "icone2"},
         {Grid::courtReport, "c_grade", "reportCell", reportColumns, {player, ally, rival}, "icone2"},
+        {Grid::banquetGuests, "quadrados9", "guestCell", guestsRow, {ally, rival}},
+        {Grid::banquetHosts, "quadrados7", "guestCell", hostsRows, {ally, rival}},
+        {Grid::banquetSnubs, "quadrados8", "guestCell", snubsRows, {ally, rival}},
         {Grid::presenter, "indicoap", "cell", presenterRows, {}},
         {Grid::presenterCast, "indicoA", "smallCell", tenAcross, {}},
         {Grid::customCast, "indico3", "smallCell", tenAcross, {}},

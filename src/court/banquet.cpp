@@ -67,9 +67,9 @@ class CourtBanquet : public Ceremony {
         }
         finalizarbanquete();
 
-        seat("quadrados9", minhalista);
-        seat("quadrados7", meescolheram);
-        seat("quadrados8", naoescolheram);
+        CastGrid::open(palco, Grid::banquetGuests, minhalista);
+        CastGrid::open(palco, Grid::banquetHosts, meescolheram);
+        CastGrid::open(palco, Grid::banquetSnubs, naoescolheram);
         child("ninguem").setVisible(meescolheram.empty());
         beside("texto").setText("RESULTADO");
         beside("btContinuar").show();
@@ -82,13 +82,6 @@ class CourtBanquet : public Ceremony {
             } else if (palco.random.oneIn(3)) {
                 trocarAfinidade(palco, name, -1);
             }
-        }
-    }
-
-    void seat(std::string_view places, const Names& names) {
-        for (int index = 0; const auto& place : child(places).children()) {
-            const std::string name = nameAt(names, index++);
-            dynamic_cast<Card&>(*place).showMember(name, {ally, rival}).setVisible(isSomeone(name));
         }
     }
 

@@ -16,8 +16,7 @@ void invite(Court& court, const Names& guests) {
 
 Names seated(Court& court, const std::string& row) {
     Names names;
-    for (const auto& place : court.node("mesa." + row).children())
-        addMember(names, dynamic_cast<Card&>(*place).nome());
+    for (const auto& place : court.node(row).children()) names.push_back(place->get<Card>("icon").nome());
     return names;
 }
 
