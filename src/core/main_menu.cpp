@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/navigation.h"
 #include "core/view.h"
 
 namespace vorlane {
@@ -61,21 +62,16 @@ class MainMenu : public View {
         opens("btinstagram", "eventomsg", 3);
         opens("btdinamica", "aviso", 3);
         opens("telinha", "eventomsg", 5);
-        onTap("btapresentador", [this] { showInSilence("apresentador"); });
-        onTap("bthistoria", [this] { showInSilence("abrirhistoria"); });
+        onTap("btapresentador", [this] { showInSilence(palco, "apresentador"); });
+        onTap("bthistoria", [this] { irparahistoria(palco); });
         onTap("btverconta", [this] { palco.overlay("meulogin").go(palco.logado == 1 ? "entrar" : "conta"); });
     }
 
-    void joga() { showInSilence(palco.semana > 0 && palco.etapa < 100 ? "principal" : "creditos"); }
+    void joga() { showInSilence(palco, palco.semana > 0 && palco.etapa < 100 ? "principal" : "creditos"); }
 
     void novaj() {
         if (palco.semana > 0) return clip("aviso").go(2);
         palco.show(palco.tutorial < 1 ? "selecao" : "modos");
-    }
-
-    void showInSilence(const char* label) {
-        palco.mutar();
-        palco.show(label);
     }
 
     void payPartyTickets() {

@@ -1,5 +1,5 @@
+#include "core/navigation.h"
 #include "core/view.h"
-#include "frontend/menu_return.h"
 
 namespace vorlane {
 

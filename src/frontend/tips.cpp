@@ -1,6 +1,6 @@
+#include "core/navigation.h"
 #include "core/view.h"
 #include "frontend/leaf.h"
-#include "frontend/menu_return.h"
 
 namespace vorlane {
 

@@ -1,15 +1,10 @@
 #include "season/stages.h"
 
-#include "core/palco.h"
+#include "core/navigation.h"
 #include "season/season.h"
 
 namespace vorlane {
 namespace {
-
-void showInSilence(Palco& palco, const char* label) {
-    palco.mutar();
-    palco.show(label);
-}
 
 void startDungeonMusic(Palco& palco) {
     palco.mutar();

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/navigation.h"
 #include "core/view.h"
 #include "story/script.h"
 
@@ -13,10 +14,7 @@ class StoryMenu : public View {
         palco.keepMusic(sounds::musicamenu);
         onTap("btuniverso", [this] { palco.show("universo"); });
         onTap("btOpcoes", [this] { palco.show("opcoes"); });
-        onTap("btjogar", [this] {
-            palco.salvar();
-            palco.show("inicial");
-        });
+        onTap("btjogar", [this] { voltaaomenu(palco); });
         onTap("btapagar", [this] { clip("avisoapagar").go(2); }).setVisible(palco.hepisodio > 1);
         clip("telahi").go(std::clamp(palco.hepisodio, 1, kEpisodes + 1));
     }

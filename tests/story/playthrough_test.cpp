@@ -39,7 +39,7 @@ protected:
             EXPECT_NE(line(), "");
             EXPECT_EQ(line().find('{'), std::string::npos);
             EXPECT_TRUE(linesRead.insert(line()).second) << "said twice: " << line();
-            EXPECT_EQ(blemishesOf(palco().screen(), true), Names{});
+            EXPECT_EQ(blemishes(), Names{});
             if (find("bt1")) choices.push_back(page());
             turnPage(GetParam());
         }
