@@ -74,7 +74,7 @@ void Meter::fill(double share) {
 void ScrollList::setUp() {
     onPress([this] {
         pressedAt_ = stage().finger().y;
-        ptY = child("linhas").y() - pressedAt_;
+        ptY = rows().y() - pressedAt_;
         drag = true;
     });
     onRelease([this] {
@@ -87,7 +87,7 @@ void ScrollList::setUp() {
 Node& ScrollList::addRow(const std::string& part, double height, const Attributes& attributes) {
     contentHeight_ += height;
     child("trilho").setVisible(contentHeight_ > size().height);
-    return child("linhas").add(part, {0, contentHeight_ - (height + size().height) / 2}, attributes);
+    return rows().add(part, {0, contentHeight_ - (height + size().height) / 2}, attributes);
 }
 
 void ScrollList::follow() {
@@ -98,10 +98,9 @@ void ScrollList::follow() {
         targY = std::clamp(stage().finger().y + ptY, minY, 0.0);
         if (std::abs(stage().finger().y - pressedAt_) > kTapSlack) stage().cancelTap();
     }
-    Node& rows = child("linhas");
-    const double gap = targY - rows.y();
-    rows.setY(std::abs(gap) < 0.5 ? targY : rows.y() + gap / kEase);
-    if (minY < 0) child("trilho.cursor").setY((rows.y() / minY - 0.5) * (size().height - 56));
+    const double gap = targY - rows().y();
+    rows().setY(std::abs(gap) < 0.5 ? targY : rows().y() + gap / kEase);
+    if (minY < 0) child("trilho.cursor").setY((rows().y() / minY - 0.5) * (size().height - 56));
 }
 
 template Maker make<Countdown>;

@@ -16,6 +16,8 @@ class ScrollList : public Clip {
 public:
     /// Adds a part below the rows so far, centred, taking `height` units.
     Node& addRow(const std::string& part, double height, const Attributes& attributes = {});
+    /// What holds the rows, and scrolls.
+    Node& rows() const { return *children().front(); }
 
 private:
     void setUp() override;

@@ -87,12 +87,12 @@ TEST_F(SideScreens, TheAchievementsShowBadgesCountsAndTheShare) {
     palco().c[2] = 2;
     show("marcos");
     EXPECT_EQ(text("porcentagem"), "3% Concluído");
-    EXPECT_EQ(text("lista.linhas.t8"), "50/50");
-    EXPECT_EQ(text("lista.linhas.t30"), "7/50");
-    EXPECT_TRUE(node("lista.linhas.balao2").showing());
-    EXPECT_FALSE(node("lista.linhas.t2").showing() || node("lista.linhas.balao8").showing());
+    EXPECT_EQ(text("lista.t8"), "50/50");
+    EXPECT_EQ(text("lista.t30"), "7/50");
+    EXPECT_TRUE(node("lista.balao2").showing());
+    EXPECT_FALSE(node("lista.t2").showing() || node("lista.balao8").showing());
     for (int swipe = 0; swipe < 8; ++swipe) drag({400, 380}, -300);
-    EXPECT_TRUE(node("lista").bounds().contains(node("lista.linhas.balao31").bounds().centre()));
+    EXPECT_TRUE(node("lista").bounds().contains(node("lista.balao31").bounds().centre()));
 
     tap("btmenu");
     for (int number = 1; number <= 30; ++number) palco().c[number] = 2;
@@ -103,8 +103,7 @@ TEST_F(SideScreens, TheAchievementsShowBadgesCountsAndTheShare) {
 TEST_F(SideScreens, EveryHelpTopicCanBeScrolledToAndRead) {
     show("ajuda");
     for (int topic = 1; topic <= 46; ++topic) {
-        const std::string button =
-            "listaajuda.linhas." + (topic == 42 ? "btnamoro" : "bt" + std::to_string(topic));
+        const std::string button = "listaajuda." + (topic == 42 ? "btnamoro" : "bt" + std::to_string(topic));
         if (!canTap(button)) {
             drag({140, 300}, -200);
             EXPECT_EQ(clip("textoajuda").page(), topic - 1) << "scrolling is no tap";

@@ -11,7 +11,7 @@ TEST_F(SocialFeed, ShowsTheNewestLineFirstAndScrollsFromTheEighth) {
         game.atitude.back() = "3 Público não gostou da sua briga com Ruth";
         revisit();
         show("pc");
-        const Node& rows = node("historico.linhas");
+        const Node& rows = *node("historico").children().front();
         EXPECT_EQ(rows.children().front()->text(), "Semana 3 Público não gostou da sua briga com Ruth");
         EXPECT_EQ(rows.children().back()->text(), "Semana 1 Começa a torcida de Caio");
         press({550, 460});
