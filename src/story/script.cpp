@@ -23,6 +23,7 @@ ScriptPage readPage(const Element& element) {
     page.prop = element["prop"];
     page.emoji = element["emoji"];
     page.speaker = element["who"];
+    page.addressee = element["to"];
     page.line = element["line"];
     for (const Element& part : element.children) {
         if (part.tag == "answer") {
@@ -41,17 +42,19 @@ ScriptPage readPage(const Element& element) {
 }
 
 /// The heroine keeps the left. Anyone else stays where they stood, or steps in opposite the last speaker.
-/// Narration and a change of setting clear the stage.
+/// Narration and a change of setting clear the stage, and an addressee takes the side that is left.
 void placeSpeakers(ScriptPage& page, const ScriptPage& before) {
     if (page.speaker == kNarration) return;
     if (page.setting == before.setting) {
         page.left = before.left;
         page.right = before.right;
     }
-    if (page.speaker == kHeroine || !page.answers.empty()) page.left = kHeroine;
-    if (page.speaker == page.left || page.speaker == page.right) return;
-    const bool answersTheRight = !page.right.empty() && page.right == before.speaker;
-    (answersTheRight && page.left != kHeroine ? page.left : page.right) = page.speaker;
+    if (page.speaker == kHeroine || page.addressee == kHeroine || !page.answers.empty()) page.left = kHeroine;
+    if (page.speaker != page.left && page.speaker != page.right) {
+        const bool answersTheRight = !page.right.empty() && page.right == before.speaker;
+        (answersTheRight && page.left != kHeroine ? page.left : page.right) = page.speaker;
+    }
+    if (!page.addressee.empty()) (page.speaker == page.left ? page.right : page.left) = page.addressee;
 }
 
 Script readScript(int episode) {

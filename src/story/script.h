@@ -28,6 +28,7 @@ struct ScriptPage {
     std::string prop;
     std::string emoji;
     std::string speaker;
+    std::string addressee;  ///< Set only where the pages before would leave someone else listening.
     /// Who stands on each side: the speaker, and whoever is listening.
     std::string left;
     std::string right;

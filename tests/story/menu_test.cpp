@@ -20,6 +20,33 @@ TEST_F(StoryHome, OffersOnlyTheNextEpisode) {
     EXPECT_EQ(screen(), "episodio6");
 }
 
+TEST_F(StoryHome, LeadsToItsNeighboursAndSavesOnTheWayBackToTheMenu) {
+    for (const auto& [button, label] : {std::pair{"btOpcoes", "opcoes"}, {"btuniverso", "universo"}}) {
+        relaunch();
+        tap(button);
+        EXPECT_EQ(screen(), label);
+    }
+    palco().fanfic = 2;
+    tap("bthistoria");
+    tap("btjogar");
+    EXPECT_TRUE(canTap("novabt"));
+    restart();
+    EXPECT_EQ(palco().fanfic, 2);
+}
+
+TEST(StoryStage, ShowsWhoSpeaksAndWhoIsSpokenTo) {
+    for (int episode = 1; episode <= kEpisodes; ++episode) {
+        for (const ScriptPage& page : Script::of(episode).pages) {
+            SCOPED_TRACE(page.line);
+            if (page.speaker.empty() || page.speaker == kNarration) continue;
+            EXPECT_NE(page.left, page.right);
+            EXPECT_NE(page.right, kHeroine);
+            for (const std::string& who : {page.speaker, page.addressee})
+                EXPECT_TRUE(who.empty() || who == page.left || who == page.right) << who;
+        }
+    }
+}
+
 TEST_F(StoryHome, AFinishedOrDamagedStoryCanOnlyBeReset) {
     for (int stored : {15, 99}) {
         resume(stored);
