@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/assets.h"
 #include "platform/stage.h"
 #include "trial/trial_clock.h"
 
@@ -87,6 +88,11 @@ void Minigame::keepInReach(Node& object) {
 void Minigame::sendHome(Node& object, Point home) {
     object.stopDrag();
     object.moveTo(home);
+}
+
+const Element& Minigame::drawEntry(const std::string& list) {
+    const auto& entries = texts("trial/" + list).children;
+    return entries.at(palco.random.draw(static_cast<int>(entries.size())) - 1);
 }
 
 Point Minigame::finger() const {

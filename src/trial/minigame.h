@@ -54,6 +54,8 @@ protected:
     static void keepInReach(Node& object);
     /// Takes an object out of the finger's hold, and puts it back in its place.
     static void sendHome(Node& object, Point home);
+    /// Draws one entry of the list `assets/texts/trial/<list>.xml`.
+    const Element& drawEntry(const std::string& list);
     Point finger() const;
     TrialClock& clock() const;
 };

@@ -37,6 +37,21 @@ TEST_F(TrialFlow, TheCardOpensOnItsMinigamesPageAndAKingCanPractise) {
     }
 }
 
+TEST_F(TrialFlow, FourCardsLinkToAStoreAndOneSilencesTheGameFirst) {
+    beginSeason();
+    for (const auto& [label, link] : {std::pair{"jogodavelha", "trial_app_1"},
+                                      {"Haike", "trial_app_2"},
+                                      {"Homem-Pipoca", "trial_app_3"},
+                                      {"Chiquilina", "trial_app_5"}}) {
+        const std::string address = settings.links[link] = std::string("https://example.com/") + link;
+        show(label);
+        audio.tune = "musicamenu";
+        tap("temporizador.ex.bt");
+        EXPECT_EQ(std::exchange(browser.opened, {}), Names{address});
+        EXPECT_EQ(audio.tune.empty(), screen() == "Chiquilina");
+    }
+}
+
 TEST_F(TrialFlow, ASimulatedTrialIsWorthFifteenPointsAndMissesNoTarget) {
     beginSeason();
     palco().simulado = 2;

@@ -26,9 +26,7 @@ class ViewerComments : public Minigame {
         imagem.go(palco.random.draw(imagem.pageCount()));
         imagem.animate("flip");
         correta = palco.random.draw(2);
-        const auto& comments =
-            texts(correta == kHateful ? "trial/comments_hateful" : "trial/comments_loving").children;
-        setText("texto", comments.at(palco.random.draw(static_cast<int>(comments.size())) - 1).text)
+        setText("texto", drawEntry(correta == kHateful ? "comments_hateful" : "comments_loving").text)
             .animate("arrive");
     }
 

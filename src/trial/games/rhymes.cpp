@@ -43,10 +43,7 @@ class RhymeBattle : public Minigame {
         setText("texto" + number, words).setY(y).animate("flip");
     }
 
-    std::string drawWord(const std::string& list) {
-        const auto& words = texts("trial/rhyme_" + list).children;
-        return words.at(palco.random.draw(static_cast<int>(words.size())) - 1).text;
-    }
+    std::string drawWord(const std::string& list) { return drawEntry("rhyme_" + list).text; }
 };
 
 template Maker make<RhymeBattle>;

@@ -10,8 +10,7 @@ class SentenceOrder : public Minigame {
     void setUp() override {
         beginTrial({.limitepontos = 30, .reigningKingStep = true});
         const auto& places = kScatters[palco.random.draw(5) - 1];
-        const auto& sentences = texts("trial/sentences").children;
-        const Element& frase = sentences[palco.random.draw(static_cast<int>(sentences.size())) - 1];
+        const Element& frase = drawEntry("sentences");
         for (int k = 1; k <= kStrips; ++k) {
             papel(k).moveTo(places[k - 1]).setText(frase.children.at(k - 1).text);
             papel(k).onPress([this, k] { arra(k); }).onRelease([this, k] { drop(k); });

@@ -10,8 +10,7 @@ class TriviaQuiz : public Minigame {
 
     void setUp() override {
         beginTrial({.limitepontos = 30});
-        const auto& bank = texts("trial/trivia").children;
-        const Element& question = bank.at(palco.random.draw(static_cast<int>(bank.size())) - 1);
+        const Element& question = drawEntry("trivia");
         correct = question.integer("right");
         setText("textopergunta", question["text"]);
         for (int k = 1; k <= kAnswers; ++k) {
