@@ -24,8 +24,7 @@ class FactsOrLies : public Minigame {
     }
 
     void fato() {
-        const auto& statements = texts("trial/statements").children;
-        const Element& noti = statements[palco.random.draw(static_cast<int>(statements.size())) - 1];
+        const Element& noti = drawEntry("statements");
         fatt = noti["verdict"] == "fact" ? Verdict::fact : Verdict::lie;
         palco.effect(sounds::bop);
         setText("bilhete", noti.text).animate("pop");

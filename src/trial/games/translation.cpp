@@ -15,8 +15,7 @@ class Translation : public Minigame {
     }
 
     void newword() {
-        const auto& table = texts("trial/translation").children;
-        words = table.at(palco.random.draw(static_cast<int>(table.size())) - 1);
+        words = drawEntry("translation");
         estc = palco.random.draw(2);
         setText("word", words["english"]).animate("bump");
         setText("txt1", words[estc == 1 ? "translation" : "decoy"]);
