@@ -13,7 +13,7 @@
 namespace vorlane {
 namespace {
 
-constexpr int kMostMoves = 40'000;
+constexpr int kMostMoves = 20'000;
 constexpr int kMostIdleTicks = 120 * kTicksPerSecond;
 
 void require(bool condition, const std::string& complaint) {
@@ -52,8 +52,9 @@ void RandomPlayer::playUntil(const std::function<bool()>& done) {
 void RandomPlayer::move() {
     const bool tapped = tapSomething();
     check();
-    // Mostly a person's pace, sometimes a hurry, and little attention to a minigame.
-    const int ticks = random_.oneIn(5) ? 1 : game_.find("temporizador") ? 40 : random_.between(4, 24);
+    // Mostly a person's pace, sometimes a hurry, sometimes a pause to watch; and little care for a minigame.
+    int ticks = game_.find("temporizador") ? 40 : random_.between(4, 24);
+    if (random_.oneIn(5)) ticks = random_.oneIn(5) ? 300 : 1;
     idleTicks_ = tapped ? 0 : idleTicks_ + ticks;
     require(idleTicks_ < kMostIdleTicks, "nothing to tap and nothing under way");
     if (restartEvery > 0 && random_.oneIn(restartEvery)) {
@@ -91,7 +92,8 @@ double RandomPlayer::appeal(const Node& control) const {
     if (name == "btdeixar" || name == "btnovatemporada") return 0;
     if (game_.screen() == "inicial" && ofTheScreen) return name == "jogarbt" ? 1 : 0;
     if (game_.screen() == "principal" && ofTheScreen) return name == "novo" ? 60 : name.size() > 4 ? 8 : 1;
-    return name == "btmenu" ? 0 : 1;
+    // Elsewhere than on the social page, this button abandons the set-up of a season.
+    return name == "btmenu" && game_.screen() != "pc" ? 0 : 1;
 }
 
 void RandomPlayer::wait(int ticks) {
