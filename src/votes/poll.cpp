@@ -89,7 +89,9 @@ void DungeonPoll::relatos() {
 }
 
 void DungeonPoll::proxapre() {
-    if (!revealed_) clip("apresentador").play("resultado");
+    // A tap only skips ahead: it neither rewinds the suspense nor replays the result.
+    Clip& apresentador = clip("apresentador");
+    if (apresentador.page() <= kSpectatorPage) apresentador.play("resultado");
 }
 
 bool DungeonPoll::salvarjogador() const {

@@ -32,6 +32,8 @@ TEST_F(DungeonPollTest, ThePublicEliminatesOneOnceAndTheRestReturn) {
     tick(160);
     EXPECT_EQ(text("apresentador.texto"), "E COM 63% DOS VOTOS, O PÚBLICO ELIMINOU...");
     EXPECT_FALSE(node("be3.texto").visible());
+    tap("be2");
+    EXPECT_GT(clip("apresentador").page(), 150) << "an impatient tap must not rewind the reveal";
     waitFor("btContinuar");
     EXPECT_EQ(result(1), "24.666666666666668% 4,933,333 VOTOS");
     EXPECT_EQ(result(2), "12.333333333333334% 2,466,666 VOTOS");
