@@ -33,10 +33,7 @@ constexpr Arrangement lowerBand = [](int i, int) { return inRows(i, 5, 180, 110,
 constexpr Arrangement rouletteBand = [](int i, int) { return inRows(i, 5, 80, 110, {85, 176, 267, 358}); };
 constexpr Arrangement choicesRows = [](int i, int) { return inRows(i, 8, 67, 95, {247, 336, 426}); };
 constexpr Arrangement tenAcross = [](int i, int) { return inRows(i, 10, 77, 71, {108, 181, 256, 329, 405}); };
-constexpr Arrangement presenterRows = [](int i, int count) {
-    const int across = std::max(8, (count + 2) / 3);
-    return inRows(i, across, 102, 84.0 * 7 / (across - 1), {139, 230, 320});
-};
+constexpr Arrangement presenterRows = [](int i, int) { return inRows(i, 8, 102, 84, {139, 230, 320}); };
 constexpr Arrangement guestsRow = [](int i, int) { return inRows(i, 3, 344, 55.5, {113}); };
 constexpr Arrangement hostsRows = [](int i, int) { return inRows(i, 10, i < 10 ? 143 : 33, 60, {207, 260}); };
 constexpr Arrangement snubsRows = [](int i, int) { return inRows(i, 10, 143, 60, {348, 400}); };
@@ -83,10 +80,12 @@ const Style& styleOf(Grid grid) {
 
 CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick) {
     close(palco, kind);
-    const Style& style = styleOf(kind);
-    auto& grid = static_cast<CastGrid&>(palco.screen().add("clip", {}, {{"class", "castGrid"}}));
-    grid.setName(style.name);
     const int count = static_cast<int>(names.size());
+    // A presenter's cast that outgrows its three rows takes the smaller cells of the cast choice.
+    const Style& style =
+        styleOf(kind == Grid::presenter && count > kPresenterCells ? Grid::presenterCast : kind);
+    auto& grid = static_cast<CastGrid&>(palco.screen().add("clip", {}, {{"class", "castGrid"}}));
+    grid.setName(styleOf(kind).name);
     for (int i = 0; i < count; ++i) {
         Node& cell =
             grid.add(style.cell, style.arrangement(i, count)).setName(names[i]).animate("arrive", i / 3);

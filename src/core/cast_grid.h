@@ -34,6 +34,9 @@ class CastGrid : public Clip {
 public:
     using Pick = std::function<void(const std::string& name)>;
 
+    /// The most members that `Grid::presenter` shows at full size.
+    static constexpr int kPresenterCells = 24;
+
     /// Builds a grid on the screen shown, in place of any of its kind. The first tap on a cell removes the
     /// grid and then calls `pick`; without one, the grid only shows.
     static CastGrid& open(Palco& palco, Grid grid, const Names& names, Pick pick = {});

@@ -121,6 +121,7 @@ FieldTable fieldTable(WorkingFields& f) {
         {"perdeu", &f.perdeu},
         {"opublico", &f.opublico},
         {"ironde", &f.ironde},
+        {"a_desistir", &f.a_desistir},
     };
 }
 

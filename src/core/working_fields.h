@@ -68,6 +68,10 @@ struct WorkingFields {
     std::string ganhou2 = kNinguem;  ///< The second who stays.
     std::string perdeu = kNinguem;   ///< Who goes.
     std::string ironde;              ///< The screen that follows the curse.
+
+    // The presenter mode.
+
+    int a_desistir = 0;  ///< 1 when a member will quit as the next week starts.
 };
 
 }  // namespace vorlane
