@@ -19,6 +19,7 @@ class Toast : public View {
         // A grant can come in the middle of a stage, which must not reach the season's store half played.
         palco.salvarPerfil();
         const Element& achievement = texts("core/achievements").children.at(palco.conquista - 1);
+        clip("balaoconquista").go(palco.conquista);
         child("balaoconquista.medalha").setDrawing("badges/" + std::to_string(palco.conquista));
         setText("balaoconquista.titulo", achievement["title"]);
     }

@@ -16,25 +16,26 @@ class Hub : public View {
         bringBackReturner();
         if (palco.semana > 14) palco.segredo = 2;
         palco.tempo = palco.simulado > 1 ? 0 : 45;
+        abrirNota(palco);
+        palco.usoucarta = false;  // Only now: the first notification may remark on the card.
         if (palco.edicao == 3 && palco.nedicao == 1 && weekIsStarting()) palco.etapa = Etapa::exilio;
         if (palco.semana == 16) palco.keepMusic(sounds::tema);
         if (palco.semana < 16 && !palco.treinar) palco.keepMusic(sounds::musicamenu);
         palco.treinar = false;
+        clip("ajuda").go(lessonDue());
 
-        grantAchievements();
+        // Rewards can save, so they come before the notices: an extra life must not be stored as spent while
+        // its offer is unanswered.
+        payRewards();
         announceWeek();
         announceElimination();
         announceGuest();
         soundHorn();
+        offerPartyAndTask();
         if (palco.semana > 12 && palco.etapa == Etapa::banquete) palco.etapa = Etapa::video;
         if (playerInDungeon(palco)) palco.tanoca = 2;
 
         wireControls();
-        offerPartyAndTask();
-        abrirNota(palco);
-        palco.usoucarta = false;  // Only now: the first notification may remark on the card.
-        clip("ajuda").go(lessonDue());
-        if (palco.pontos > 0) clip("perfil").go("pontoss");
         clip("abriralianca").go(offerDue());
         clip("msg").go(notice_);
         atualizar(palco);
@@ -45,18 +46,20 @@ class Hub : public View {
     bool weekIsStarting() const { return palco.etapa == Etapa::provaDoRei; }
     bool voteIsComing() const { return palco.etapa == Etapa::calabouco || palco.etapa == Etapa::salvacao; }
 
+    /// At the next vote after the false elimination, which is a week late when the horn cancels one.
     void bringBackReturner() {
-        if (palco.edicao != 1 || palco.semana != palco.nedicao + 1 || !voteIsComing()) return;
+        if (palco.edicao != 1 || palco.semana <= palco.nedicao || !voteIsComing()) return;
         if (!isSomeone(palco.retornou)) return;
         calaboucof(palco);
         notice_ = "falso";
     }
 
-    void grantAchievements() {
+    void payRewards() {
         static const Names rareCharacters = {
             "Chiquilina", "Captcha", "Faniquito", "Arlete",  "Chefe",   "LocaDePedra", "Malena", "Morte",
             "Feliz",      "Socorro", "Bigode",    "Horácio", "Vanessa", "Pâmela",      "Cátia",  "Carol"};
         if (palco.pontos > 49) palco.conquistar(15);
+        if (palco.pontos > 0) clip("perfil").go("pontoss");
         if (contains(rareCharacters, palco.jogador)) palco.conquistar(17);
     }
 
@@ -91,8 +94,7 @@ class Hub : public View {
 
     void soundHorn() {
         if (!std::exchange(palco.temcorneta, false) || palco.cornetasim != 1) return;
-        // The expulsion and the end of the week's votes are saved together: a restart must not bring a
-        // second.
+        // The expulsion and the end of the week's votes are saved together, lest a restart bring a second.
         palco.cornetasim = 2;
         cornetar(palco);
         palco.etapa = palco.jogando > 2 ? Etapa::provaDoRei : Etapa::banquete;
@@ -134,12 +136,15 @@ class Hub : public View {
         const bool king = palco.isPlayer(palco.rei);
         child("bttarefa").setVisible(palco.etapa == Etapa::banquete && palco.feztarefa < 1 && !king);
 
+        Clip& festamc = clip("festamc");
+        festamc.onPages(1, 2, [this, &festamc] {
+            onTap("festamc.btfesta", [this, &festamc] { irfesta(festamc.isOn(2) ? 10 : 0); });
+        });
         const bool hosts = king && palco.festou < 3;
         if (palco.etapa != Etapa::video || !(hosts || (palco.festou == 1 && palco.inGame()))) return;
         palco.effect(sounds::palmas);
-        child("festamc").show();
-        clip("festamc").go(hosts ? 2 : 1);
-        onTap("festamc.btfesta", [this, hosts] { irfesta(hosts ? 10 : 0); });
+        festamc.show();
+        festamc.go(hosts ? 2 : 1);
     }
 
     void irfesta(int cost) {

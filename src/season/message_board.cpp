@@ -130,6 +130,7 @@ class MessageBoard : public View {
         palco.jogando = 1;
         reviver(palco);
         palco.atitude = {std::to_string(palco.semana) + " Começa a torcida de " + esco};
+        palco.salvar();
         atualizar(palco);
         close();
     }

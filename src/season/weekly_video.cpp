@@ -1,11 +1,12 @@
 #include "core/view.h"
+#include "season/missions.h"
 #include "season/season.h"
 #include "season/stages.h"
 
 namespace vorlane {
 
-/// The video that closes the week: it pays the player, who celebrates one thing before the camera. Nothing is
-/// saved until then, so a restart replaces the pay rather than adding to it.
+/// The video that closes the week: it pays the player, who celebrates one thing before the camera. The pay is
+/// not saved until then, so a restart replaces the pay rather than adding to it.
 class WeeklyVideo : public View {
     using View::View;
 
@@ -14,19 +15,22 @@ class WeeklyVideo : public View {
 
     void setUp() override {
         clearWeeklyMarks();
-        if (palco.tutorial == 5) clip("ajuda").go(15);
+        const bool lesson = palco.tutorial == 5;
+        if (lesson) clip("ajuda").go(15);
         palco.keepMusic(sounds::musicamenu);
         card("imagem").showMember(palco.jogador);
         setText("seguidorestexto", centenar(palco.seguidores));
-        pay();
 
         Clip& continua = clip("continua");
         continua.onPage(continua.pageCount(), [this] { leave(); });
         if (palco.hafonso > 1) {
+            pay();
             setText("texto", "VOCÊ NÃO GANHOU SEGUIDORES!");
             palco.seguidores = 0;
             return closeWeek(noFollowers);
         }
+        // The lesson ends with a save, which must not hold the pay of a week still open.
+        lesson ? clip("ajuda").onPage(1, [this] { pay(); }) : pay();
         offer("btcomemorar", true, [this] { celebrate(staying, "sua permanência"); });
         offer("btseguidores", true, [this] { celebrate(followers, "seus seguidores"); });
         offer("btalianca", isSomeone(palco.alianca), [this] { celebrate(alliance, "sua aliança"); });
@@ -92,11 +96,13 @@ class WeeklyVideo : public View {
         checarParceria(palco);
         palco.effect(sounds::bolha);
         palco.effect(sounds::palmas);
-        palco.salvar();
+        reviewFollows() ? saveAsReviewed(palco) : palco.salvar();
     }
 
+    bool reviewFollows() const { return palco.modovoto >= 2; }
+
     void leave() {
-        if (palco.modovoto >= 2) return palco.show("resultadopc");
+        if (reviewFollows()) return palco.show("resultadopc");
         queueTalk(palco);
         palco.show("historia");
     }

@@ -57,6 +57,34 @@ TEST_F(WeekEnd, FanDayAndLennyPayMore) {
     EXPECT_EQ(screen(), "resultadopc");
 }
 
+TEST_F(WeekEnd, ARestartAfterTheLessonDoesNotPayTwice) {
+    palco().tutorial = 5;
+    enter("diario");
+    while (canTap("ajuda.btok")) tap("ajuda.btok");
+    EXPECT_EQ(palco().cache, 765);
+    restart();
+    enter("diario", {4});
+    tap("btcomemorar");
+    EXPECT_EQ(std::tie(palco().tutorial, palco().cache, palco().rubi), std::tuple(6, 765, 69));
+    EXPECT_EQ(palco().seguidores, 84'300 + 1000);
+}
+
+TEST_F(WeekEnd, TheMissionCountsOnceWhereverTheGameIsClosed) {
+    for (int ticks : {10, 200}) {
+        midSeason();
+        palco().modovoto = 2;
+        palco().agente = 0;
+        palco().afpublico = 50;
+        palco().missao = 8;
+        palco().varmissao = 3;
+        enter("diario");
+        tap("btcomemorar");
+        tick(ticks);
+        restart();
+        EXPECT_EQ(palco().afpublico, 65) << ticks;
+    }
+}
+
 TEST_F(WeekEnd, AfonsosWeekClosesByItselfWithoutFollowers) {
     palco().hafonso = 2;
     enter("diario");

@@ -51,6 +51,30 @@ void setUpScenes(Gallery& gallery) {
                   {1, 2, 3, 4, 5, 6, 7, 8});
 }
 
+void hubScenes(Gallery& gallery) {
+    const auto hub = [&gallery](const std::string& name, const std::function<void(Palco&)>& arrange) {
+        gallery.scene("principal-" + name, [&](Harness& game) {
+            arrange(game.palco());
+            game.show("principal");
+        });
+    };
+    hub("tarefa", [](Palco& palco) {
+        palco.etapa = 9;
+        palco.edicao = palco.nedicao = 2;
+        palco.p[kSeats] = "Etevaldo";
+    });
+    hub("festa", [](Palco& palco) {
+        palco.etapa = 10;
+        palco.rei = palco.jogador;
+    });
+    for (int jogando : {3, 4}) {
+        hub(jogando == 3 ? "fora" : "exilio", [jogando](Palco& palco) {
+            eliminar(palco, palco.jogador);
+            palco.jogando = jogando;
+        });
+    }
+}
+
 void boardScenes(Gallery& gallery) {
     const auto onTheHub = [](Harness& game) {
         game.show("principal");
@@ -129,6 +153,7 @@ void weekScenes(Gallery& gallery) {
 
 const Scenes scenes("season", [](Gallery& gallery) {
     setUpScenes(gallery);
+    hubScenes(gallery);
     boardScenes(gallery);
     weekScenes(gallery);
 });
