@@ -30,7 +30,8 @@ class TrialResult : public View {
     /// The order is random, but for the player, who can be fixed first or last.
     void rank() {
         Names& ranking = palco.concorrentes = palco.jogadores;
-        if (palco.temmaldicao == 2) removeName(ranking, palco.amaldicoado);
+        cursedSatOut_ = palco.temmaldicao == 2 && contains(ranking, palco.amaldicoado);
+        if (cursedSatOut_) removeName(ranking, palco.amaldicoado);
         palco.random.sortear(ranking);
         if (!contains(ranking, palco.jogador)) return;
 
@@ -142,15 +143,15 @@ class TrialResult : public View {
         palco.mutar();
         if (palco.temmaldicao == 2) {
             palco.temmaldicao = 1;
-            const int seat = palco.seatOf(palco.amaldicoado);
-            if (seat && palco.situacao[seat] == 1) addMember(palco.jogadores, palco.amaldicoado);
+            if (cursedSatOut_) addMember(palco.jogadores, palco.amaldicoado);
             palco.amaldicoado = kNinguem;
         }
         if (palco.fuiberlinda > 19) palco.conquistar(12);
         clip("alerta").go(2);
     }
 
-    std::string whyLast_;  ///< What the summary says first, to a player who was put in last place.
+    bool cursedSatOut_ = false;  ///< A cursed member still in the game was left out of the ranking.
+    std::string whyLast_;        ///< What the summary says first, to a player who was put in last place.
 };
 
 template Maker make<TrialResult>;

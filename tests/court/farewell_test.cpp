@@ -29,6 +29,15 @@ TEST(Curse, FallsOnMireldaOnlyWhileSheIsInTheGame) {
     }
 }
 
+TEST_F(CourtTest, ACursedNewcomerWithoutASeatComesBackAfterTheTrial) {
+    p.jogadores.push_back(p.amaldicoado = "Android");
+    p.temmaldicao = 2;
+    show("resultadoprova");
+    EXPECT_FALSE(contains(p.concorrentes, "Android"));
+    tap("btContinuar");
+    EXPECT_EQ(p.jogadores.back(), "Android");
+}
+
 void exile(Court& court, const Names& names) {
     court.p.edicao = 3;
     for (const std::string& name : names) eliminar(court.p, name);
