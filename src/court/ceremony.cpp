@@ -1,6 +1,7 @@
 #include "court/ceremony.h"
 
 #include "core/cast.h"
+#include "core/navigation.h"
 #include "platform/strings.h"
 
 namespace vorlane {
@@ -69,8 +70,7 @@ void Ceremony::pointAt(int slot, const Page& from, const Page& rest) {
 void Ceremony::leaveFor(int etapa) {
     palco.etapa = etapa;
     palco.salvar();
-    palco.mutar();
-    palco.show("principal");
+    showInSilence(palco, "principal");
 }
 
 template Maker make<CeremonyScreen>;

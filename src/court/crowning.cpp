@@ -1,5 +1,6 @@
 #include "core/cast.h"
 #include "core/cast_grid.h"
+#include "core/navigation.h"
 #include "court/ceremony.h"
 #include "court/court.h"
 #include "season/season.h"
@@ -102,8 +103,7 @@ class Crowning : public Ceremony {
     /// Nothing is saved until the decree is made: a restart must not find half a week.
     void onToDecree() {
         talkToPlayer(palco);
-        palco.mutar();
-        palco.show("escolhareino");
+        showInSilence(palco, "escolhareino");
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/cast_grid.h"
+#include "core/navigation.h"
 #include "court/ceremony.h"
 
 namespace vorlane {
@@ -22,8 +23,7 @@ class PartingCurse : public Ceremony {
         onPage(4, [this] { present("icone", "texto1", palco.amaldicoado); });
         onPage(5, [this] {
             palco.salvar();
-            palco.mutar();
-            palco.show(palco.ironde);
+            showInSilence(palco, palco.ironde);
         });
     }
 

@@ -1,3 +1,4 @@
+#include "core/navigation.h"
 #include "core/view.h"
 #include "presenter/presenter_season.h"
 
@@ -14,10 +15,7 @@ class PresenterMenu : public View {
         onTap("btnovatemporada", [this] { iniciarnovatemporada(); });
         onTap("btcontinuartemporada", [this] { iniciarnovatemporadaa(); });
         onTap("bthistoria", [this] { clip("ahistoria").go(2); });
-        onTap("btmenu", [this] {
-            palco.salvar();
-            palco.show("menu");
-        });
+        onTap("btmenu", [this] { voltaaomenu(palco); });
     }
 
     /// With nothing to continue, the other two buttons meet in the middle.

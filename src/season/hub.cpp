@@ -1,5 +1,6 @@
 #include "season/hub.h"
 
+#include "core/navigation.h"
 #include "core/view.h"
 #include "season/affinity.h"
 #include "season/season.h"
@@ -153,8 +154,7 @@ class Hub : public View {
             palco.parceria -= cost;
             palco.salvar();
         }
-        palco.mutar();
-        palco.show("festas");
+        showInSilence(palco, "festas");
     }
 
     void wireControls() {
@@ -165,10 +165,7 @@ class Hub : public View {
         onTap("btveroexilio", [this] { palco.show("oexilio"); });
         onTap("btcombinar", [this] { clip("perfil").go("combinar"); });
         onTap("btdeixar", [this] { novojogo(); });
-        onTap("bttarefa", [this] {
-            palco.mutar();
-            palco.show("atarefa");
-        });
+        onTap("bttarefa", [this] { showInSilence(palco, "atarefa"); });
     }
 
     void irp(int seat) {

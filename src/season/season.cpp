@@ -1,6 +1,7 @@
 #include "season/season.h"
 
 #include <algorithm>
+#include "core/navigation.h"
 
 #include "core/palco.h"
 #include "season/stages.h"
@@ -137,8 +138,7 @@ void removerN(Palco& palco) {
 void closeCeremony(Palco& palco) {
     if (palco.inGame()) queueTalk(palco);
     palco.salvar();
-    palco.mutar();
-    palco.show("principal");
+    showInSilence(palco, "principal");
 }
 
 }  // namespace vorlane

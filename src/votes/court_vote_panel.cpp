@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/navigation.h"
 #include "season/affinity.h"
 #include "season/season.h"
 #include "votes/court_vote.h"
@@ -109,8 +110,7 @@ class CourtVotePanel : public View {
             palco.temmaldicao = 2;
             return palco.show("amaldicao");
         }
-        palco.mutar();
-        palco.show(palco.ironde);
+        showInSilence(palco, palco.ironde);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "core/navigation.h"
 #include "season/season.h"
 #include "votes/poll.h"
 
@@ -58,8 +59,7 @@ class PublicPoll : public DungeonPoll {
             palco.temmaldicao = 2;
             return palco.show("amaldicao");
         }
-        palco.mutar();
-        palco.show(palco.ironde);
+        showInSilence(palco, palco.ironde);
     }
 
     Names ranking_;  ///< The loser, then the survivors.

@@ -1,3 +1,4 @@
+#include "core/navigation.h"
 #include "platform/assets.h"
 #include "platform/strings.h"
 #include "season/season.h"
@@ -91,10 +92,7 @@ class SalvationPoll : public DungeonPoll {
         palco.salvar();
     }
 
-    void avancac2() {
-        palco.mutar();
-        palco.show(palco.ironde);
-    }
+    void avancac2() { showInSilence(palco, palco.ironde); }
 
     double per1_ = 0;  ///< The largest share.
 };
