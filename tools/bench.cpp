@@ -1,4 +1,6 @@
-// vorlane-bench: measures the game as it is drawn in a 1600 x 960 window by the software renderer.
+// vorlane-bench: measures the game as it is drawn, without a GPU, in a 1600 x 960 window. With no display to
+// open it on, presenting costs nothing, so run it under xvfb-run there.
+// With "screens [FILTER]", it lists the figures of each screen whose name holds the filter.
 // With "seasons N [FIRST_SEED]", it has the random player play that many seasons instead.
 
 #include <fcntl.h>
@@ -20,6 +22,10 @@ namespace vorlane {
 namespace {
 
 using Samples = std::vector<double>;
+
+constexpr Size kWindowSize{1600, 960};
+constexpr int kEntryTicks = 20;
+constexpr int kPlayTicks = 600;
 
 double milliseconds(const Action& action) {
     const auto start = std::chrono::steady_clock::now();
@@ -59,65 +65,95 @@ double residentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
-/// The 99th percentile of a screen's frames, from its second on, with a tap now and then when asked for.
-double frameTime(Window& window, Harness& game, const std::string& label, bool tapping) {
+/// The frames of one visit to a screen, entry first. Every visit is the same, tap for tap.
+Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
+    Harness game;
     game.midSeason(3);
-    game.show(label);
-    if (game.canTap("temporizador.bt")) game.tap("temporizador.bt");
     window.draw(game.palco().stage());
+    Samples frames{milliseconds([&] {
+        game.show(entry.name);
+        window.draw(game.palco().stage());
+    })};
     Random finger(1);
-    Samples frames;
-    for (int tick = 0; tick < 600 && game.screen() == label; ++tick) {
-        if (tapping && tick % 10 == 0) {
-            const auto controls = game.controls();
-            if (!controls.empty()) game.tap(finger.shuffled(controls).front().point);
+    for (int tick = 1; tick <= ticks && game.screen() == entry.name; ++tick) {
+        std::optional<Point> touch;
+        if (entry.kind == CatalogEntry::minigame && tick > kEntryTicks && tick % 10 == 0) {
+            touch = game.reach("temporizador.bt");
+            if (const auto controls = game.controls(); !touch && !controls.empty())
+                touch = finger.shuffled(controls).front().point;
         }
-        frames.push_back(milliseconds([&] {
+        const double frame = milliseconds([&] {
+            if (touch) game.tap(*touch);
             game.tick();
             window.draw(game.palco().stage());
-        }));
+        });
+        if (game.screen() == entry.name) frames.push_back(frame);
     }
-    return percentile(frames, 99);
+    return frames;
 }
 
-void measureEntries(Window& window, Harness& game) {
-    Worst first;
-    Worst again;
+/// What is measured on each screen, in milliseconds.
+struct ScreenTimes {
+    const CatalogEntry* entry;
+    double first = 0;
+    double again = 0;
+    double frame = 0;  ///< The 99th percentile.
+};
+
+/// An entry is the slowest frame of a screen's arrival, so that nothing gains by being drawn late. A screen
+/// is seen again only after all the others, and a minigame's frames are those of its first play, from the tap
+/// that starts it.
+std::vector<ScreenTimes> measureScreens(Window& window, const std::string& filter) {
+    std::vector<ScreenTimes> screens;
     for (const CatalogEntry& entry : gameCatalog()) {
-        if (entry.kind > CatalogEntry::minigame || entry.name == "inicial") continue;
-        for (Worst* worst : {&first, &again}) {
-            game.show("inicial");
-            window.draw(game.palco().stage());
-            game.midSeason(3);
-            worst->note(entry.name, milliseconds([&] {
-                            game.show(entry.name);
-                            window.draw(game.palco().stage());
-                        }));
-        }
+        if (entry.kind <= CatalogEntry::minigame && entry.name.find(filter) != std::string::npos)
+            screens.push_back({&entry});
+    }
+    for (ScreenTimes& screen : screens)
+        screen.first = percentile(visit(window, *screen.entry, kEntryTicks), 100);
+    for (ScreenTimes& screen : screens)
+        screen.again = percentile(visit(window, *screen.entry, kEntryTicks), 100);
+    for (ScreenTimes& screen : screens) {
+        const Samples frames = visit(window, *screen.entry, kPlayTicks);
+        const int first = screen.entry->kind == CatalogEntry::minigame ? kEntryTicks + 1 : 1;
+        if (std::ssize(frames) > first) screen.frame = percentile({frames.begin() + first, frames.end()}, 99);
+    }
+    return screens;
+}
+
+double measureBareFrame(Window& window) {
+    const double bare = percentile(repeat(200, [&] { window.presentWhole(); }), 50);
+    std::printf("%-58s %8.2f ms\n", ("a bare full-window copy and present, on " + window.driver()).c_str(),
+                bare);
+    return bare;
+}
+
+void reportScreens(Window& window) {
+    const double frameLimit = std::min(4 * measureBareFrame(window), 8.0);
+    Worst first, again, hub, busiest;
+    for (const ScreenTimes& screen : measureScreens(window, "")) {
+        const std::string& name = screen.entry->name;
+        first.note(name, screen.first);
+        again.note(name, screen.again);
+        if (name == "principal") hub.note(name, screen.frame);
+        if (screen.entry->kind == CatalogEntry::minigame) busiest.note(name, screen.frame);
     }
     report("entering a screen for the first time (" + first.name + ")", first.value, 120, "ms");
     report("entering a screen seen before (" + again.name + ")", again.value, 33, "ms");
+    report("a frame of the hub, 99th percentile", hub.value, frameLimit, "ms");
+    report("a frame of the busiest minigame (" + busiest.name + "), 99th percentile", busiest.value,
+           frameLimit, "ms");
 }
 
-void measureFrames(Window& window, Harness& game) {
-    const double bare = percentile(repeat(200, [&] { window.presentWhole(); }), 50);
-    const double limit = std::min(4 * bare, 8.0);
-    std::printf("%-58s %8.2f ms\n", "a bare full-window copy and present", bare);
-    report("a frame of the hub, 99th percentile", frameTime(window, game, "principal", false), limit, "ms");
-
+void measureRest(Window& window) {
+    Harness game;
+    game.midSeason(3);
+    game.show("principal");
     game.tick(60);
     window.draw(game.palco().stage());
     int redraws = 0;
     for (int tick = 0; tick < 100; ++tick, game.tick()) redraws += window.draw(game.palco().stage());
     report("redraws of the resting hub in 100 ticks", redraws, 0, "");
-
-    Worst busiest;
-    for (const CatalogEntry& entry : gameCatalog()) {
-        if (entry.kind == CatalogEntry::minigame)
-            busiest.note(entry.name, frameTime(window, game, entry.name, true));
-    }
-    report("a frame of the busiest minigame (" + busiest.name + "), 99th percentile", busiest.value, limit,
-           "ms");
 }
 
 void measureSave(Harness& game, const ScratchFolder& folder) {
@@ -161,9 +197,6 @@ void measureSeasons(Window& window) {
 }
 
 void measureAll() {
-    // No display is needed, unless one is asked for.
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
     const ScratchFolder folder;
     folder.write("vorlanejogo2.json", R"({"versaodojogo":6,"tutorial":9})");
     FileStorage files(folder.path);
@@ -171,7 +204,7 @@ void measureAll() {
     {
         std::optional<Harness> game;
         const double launch = milliseconds([&] {
-            window.emplace("Vorlane", "kit/icon", Size{1600, 960});
+            window.emplace("Vorlane", "kit/icon", kWindowSize);
             for (game.emplace(1, FakeClock().date, &files); game->screen() != "inicial"; game->tick())
                 window->draw(game->palco().stage());
             window->draw(game->palco().stage());
@@ -179,12 +212,18 @@ void measureAll() {
         report("launch to the main menu's first frame", launch, 500, "ms");
         measureSave(*game, folder);
     }
-    {
-        Harness game;
-        measureEntries(*window, game);
-        measureFrames(*window, game);
-    }
+    reportScreens(*window);
+    measureRest(*window);
     measureSeasons(*window);
+}
+
+void listScreens(const std::string& filter) {
+    Window window("Vorlane", "kit/icon", kWindowSize);
+    measureBareFrame(window);
+    std::printf("%-20s %-32s %8s %8s %8s\n", "screen", "layout", "first", "again", "frame");
+    for (const auto& [entry, first, again, frame] : measureScreens(window, filter))
+        std::printf("%-20s %-32s %8.2f %8.2f %8.2f\n", entry->name.c_str(), entry->layout.c_str(), first,
+                    again, frame);
 }
 
 int playSeasons(int count, int firstSeed) {
@@ -202,9 +241,13 @@ int playSeasons(int count, int firstSeed) {
 }  // namespace
 }  // namespace vorlane
 
-int main(int count, char** arguments) {
-    if (count > 2 && std::string(arguments[1]) == "seasons") {
+int main(int count, char** arguments) try {
+    const std::string command = count > 1 ? arguments[1] : "";
+    if (command == "seasons" && count > 2)
         return vorlane::playSeasons(std::atoi(arguments[2]), count > 3 ? std::atoi(arguments[3]) : 0);
-    }
-    vorlane::measureAll();
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    command == "screens" ? vorlane::listScreens(count > 2 ? arguments[2] : "") : vorlane::measureAll();
+} catch (const std::exception& error) {
+    std::printf("stopped: %s\n", error.what());
+    return 1;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/strings.h"
 #include "platform/typesetter.h"
@@ -21,9 +22,9 @@ constexpr std::array kFiles = {"opentype/cabin/Cabin-SemiBold.otf", "opentype/ca
                                "opentype/league-spartan/LeagueSpartan-ExtraBold.otf",
                                "truetype/vollkorn/Vollkorn-Black.ttf"};
 
-TTF_Font* open(const std::string& file, int size) {
+TTF_Font* open(SDL_RWops* source, const std::string& file, int size) {
     if (!TTF_WasInit()) TTF_Init();
-    TTF_Font* font = TTF_OpenFont((VORLANE_FONT_FOLDER "/" + file).c_str(), size);
+    TTF_Font* font = source ? TTF_OpenFontRW(source, SDL_TRUE, size) : nullptr;
     if (!font) throw std::runtime_error("cannot open the font " + file);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     return font;
@@ -31,8 +32,10 @@ TTF_Font* open(const std::string& file, int size) {
 
 /// One typeface, open for the whole run: once at a fixed size to measure, and once to draw at any size.
 struct Face {
+    void* file = nullptr;  ///< Held in memory, where each letter would otherwise cost several reads.
     TTF_Font* ruler = nullptr;
     TTF_Font* pen = nullptr;
+    int penSize = kMeasuringSize;
     std::unordered_map<std::string, double> widths;
 };
 
@@ -41,14 +44,18 @@ Face& face(Font font) {
     const auto index = static_cast<std::size_t>(font);
     Face& result = faces[index];
     if (!result.ruler) {
-        result.ruler = open(kFiles[index], kMeasuringSize);
-        result.pen = open(kFiles[index], kMeasuringSize);
+        const std::string path = std::string(VORLANE_FONT_FOLDER "/") + kFiles[index];
+        std::size_t bytes = 0;
+        result.file = SDL_LoadFile(path.c_str(), &bytes);
+        for (TTF_Font** each : {&result.ruler, &result.pen})
+            *each = open(SDL_RWFromConstMem(result.file, static_cast<int>(bytes)), path, kMeasuringSize);
     }
     return result;
 }
 
 TTF_Font* emojiFont() {
-    static TTF_Font* const font = open("truetype/noto/NotoColorEmoji.ttf", kEmojiSize);
+    constexpr const char* kPath = VORLANE_FONT_FOLDER "/truetype/noto/NotoColorEmoji.ttf";
+    static TTF_Font* const font = open(SDL_RWFromFile(kPath, "rb"), kPath, kEmojiSize);
     return font;
 }
 
@@ -103,10 +110,9 @@ double capHeight(Font font) {
     return 1.0 * top / kMeasuringSize;
 }
 
-Letters letters(Font font, const std::string& words, int pixels, int outline) {
+Letters letters(Font font, const std::string& words, int pixels) {
     TTF_Font* pen = face(font).pen;
-    TTF_SetFontOutline(pen, 0);
-    TTF_SetFontSize(pen, pixels);
+    if (std::exchange(face(font).penSize, pixels) != pixels) TTF_SetFontSize(pen, pixels);
     // An accent that rises above the font's ascent pushes the whole line down in the picture.
     int baseline = TTF_FontAscent(pen);
     for (char32_t c : decode(words)) {
@@ -114,8 +120,7 @@ Letters letters(Font font, const std::string& words, int pixels, int outline) {
         if (c > 0x7F) TTF_GlyphMetrics32(pen, c, nullptr, nullptr, nullptr, &top, nullptr);
         baseline = std::max(baseline, top);
     }
-    TTF_SetFontOutline(pen, outline);
-    return {Picture::take(TTF_RenderUTF8_Blended(pen, words.c_str(), kInk)), baseline + outline};
+    return {Picture::take(TTF_RenderUTF8_Blended(pen, words.c_str(), kInk)), baseline};
 }
 
 Picture emoji(const std::string& words, int height) {

@@ -28,8 +28,8 @@ struct Letters {
     int baseline = 0;
 };
 
-/// Draws letters `pixels` high, grown all round by `outline` pixels.
-Letters letters(Font font, const std::string& words, int pixels, int outline);
+/// Draws letters `pixels` high.
+Letters letters(Font font, const std::string& words, int pixels);
 Picture emoji(const std::string& words, int height);
 
 }  // namespace vorlane::fonts

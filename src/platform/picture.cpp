@@ -4,115 +4,78 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numeric>
 
 #include "platform/pixel.h"
 
 namespace vorlane {
 namespace {
 
-/// The whole pixels that a box touches.
-struct Span {
-    explicit Span(const Rect& box)
-        : left(static_cast<int>(std::floor(box.left))),
-          top(static_cast<int>(std::floor(box.top))),
-          right(static_cast<int>(std::ceil(box.right))),
-          bottom(static_cast<int>(std::ceil(box.bottom))) {}
-
-    int left, top, right, bottom;
-};
-
-/// Branch-free loops, so that the compiler can vectorise them.
-void blendRow(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, int count, Color tint) {
-    if (tint == kWhite) {
-        for (int i = 0; i < count; ++i) to[i] = pixel::over(from[i], to[i]);
-    } else if (tint.r == 255 && tint.g == 255 && tint.b == 255) {
-        const std::uint32_t weight = pixel::weightOf(tint.a);
-        for (int i = 0; i < count; ++i) to[i] = pixel::over(pixel::scaled(from[i], weight), to[i]);
-    } else {
-        const std::uint32_t factor = pixel::of(tint);
-        for (int i = 0; i < count; ++i) to[i] = pixel::over(pixel::tinted(from[i], factor), to[i]);
+VORLANE_WIDE void premultiply(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, int count,
+                              bool redFirst) {
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t p = from[i];
+        to[i] = pixel::premultiplied(redFirst ? (p & 0xFF00FF00) | (p & 0xFF) << 16 | (p >> 16 & 0xFF) : p);
     }
 }
 
-/// Samples along a line through the source, blending the four pixels around each point.
-void sampleRow(std::uint32_t* out, int count, const Picture& source, Point start, Point step) {
-    constexpr double kOne = 65536;
-    auto u = static_cast<std::int64_t>((start.x - 0.5) * kOne);
-    auto v = static_cast<std::int64_t>((start.y - 0.5) * kOne);
-    const auto du = static_cast<std::int64_t>(step.x * kOne);
-    const auto dv = static_cast<std::int64_t>(step.y * kOne);
-    const int width = source.width();
-    const int height = source.height();
-    const auto at = [&](std::int64_t x, std::int64_t y) {
-        return x >= 0 && y >= 0 && x < width && y < height ? source.row(static_cast<int>(y))[x] : 0;
-    };
-    for (int i = 0; i < count; ++i, u += du, v += dv) {
-        const std::int64_t x = u >> 16;
-        const std::int64_t y = v >> 16;
-        std::uint32_t a = 0, b = 0, c = 0, d = 0;
-        if (x >= 0 && y >= 0 && x < width - 1 && y < height - 1) {
-            const std::uint32_t* p = source.row(static_cast<int>(y)) + x;
-            a = p[0], b = p[1], c = p[width], d = p[width + 1];
-        } else if (x >= -1 && y >= -1 && x < width && y < height) {
-            a = at(x, y), b = at(x + 1, y), c = at(x, y + 1), d = at(x + 1, y + 1);
-        }
-        const std::uint32_t across = u >> 8 & 0xFF;
-        const bool flat = a == b && a == c && a == d;
-        out[i] =
-            flat ? a : pixel::mixed(pixel::mixed(a, b, across), pixel::mixed(c, d, across), v >> 8 & 0xFF);
+/// Raises `to` to the coverage of `from`, with its edge moved out by `gain` 255ths of a pixel.
+VORLANE_WIDE void spread(std::uint8_t* __restrict to, const std::uint8_t* __restrict from, int count,
+                         int gain) {
+    const std::uint8_t added = std::clamp(gain, 0, 255);
+    const std::uint8_t taken = std::clamp(-gain, 0, 255);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t held = std::max(taken, std::min<std::uint8_t>(from[i], 255 - added));
+        to[i] = std::max<std::uint8_t>(to[i], from[i] ? held + added - taken : 0);
     }
 }
 
 }  // namespace
 
 Picture Picture::take(SDL_Surface* surface) {
-    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_FreeSurface(surface);
-    if (!argb) return {};
-    Picture picture(argb->w, argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* from = static_cast<const std::uint32_t*>(argb->pixels) + y * (argb->pitch / 4);
-        std::transform(from, from + argb->w, picture.row(y), pixel::premultiplied);
+    if (!surface) return {};
+    // Drawings come in one of these formats and letters in the other; SDL's own conversion is slow.
+    const bool redFirst = surface->format->format == SDL_PIXELFORMAT_ABGR8888;
+    Picture picture;
+    if (redFirst || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        picture = Picture(surface->w, surface->h);
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* from = static_cast<const std::uint32_t*>(surface->pixels) + y * (surface->pitch / 4);
+            premultiply(picture.row(y), from, surface->w, redFirst);
+        }
+    } else {
+        picture = take(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
     }
-    SDL_FreeSurface(argb);
+    SDL_FreeSurface(surface);
     return picture;
 }
 
 void Picture::noteOpacity() {
-    opaque_ = std::ranges::all_of(pixels_, [](std::uint32_t p) { return p >> 24 == 0xFF; });
+    opaque_ = true;
+    for (int y = 0; y < height_ && opaque_; ++y)
+        opaque_ = std::accumulate(row(y), row(y + 1), ~0u, std::bit_and()) >> 24 == 0xFF;
 }
 
-void Picture::fill(const Rect& area, Color color) {
-    const Span span(area.intersection(rect()));
-    const std::uint32_t top = pixel::of(color);
-    for (int y = span.top; y < span.bottom; ++y) {
-        std::uint32_t* line = row(y);
-        for (int x = span.left; x < span.right; ++x) line[x] = pixel::over(top, line[x]);
+Rect Picture::inkedBox() const {
+    int left = width_, top = height_, right = 0, bottom = 0;
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* line = row(y);
+        if (std::accumulate(line, line + width_, 0u, std::bit_or()) == 0) continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+        for (int x = 0; x < left; ++x) left = line[x] ? x : left;
+        for (int x = width_; x > right; --x) right = line[x - 1] ? x : right;
     }
+    return bottom > 0 ? Rect{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom} : Rect{};
 }
 
-void Picture::draw(const Picture& source, const Transform& place, Color tint, const Rect& area) {
-    const bool aligned = place == Transform{{std::floor(place.origin.x), std::floor(place.origin.y)}};
-    const Rect box = place.apply(source.rect()).intersection(area).intersection(rect());
-    if (box.empty()) return;
-    const Span span(box);
-    const int count = span.right - span.left;
-    const Point step = place.unapply({1, 0}) - place.unapply({0, 0});
-    std::vector<std::uint32_t> samples(aligned ? 0 : count);
-    for (int y = span.top; y < span.bottom; ++y) {
-        const std::uint32_t* from = samples.data();
-        if (aligned) {
-            from = source.row(y - static_cast<int>(place.origin.y)) +
-                   (span.left - static_cast<int>(place.origin.x));
-        } else {
-            sampleRow(samples.data(), count, source, place.unapply({span.left + 0.5, y + 0.5}), step);
-        }
-        if (aligned && source.opaque_ && tint == kWhite) {
-            std::copy_n(from, count, row(y) + span.left);
-        } else {
-            blendRow(row(y) + span.left, from, count, tint);
-        }
-    }
+Picture Picture::cropped(const Rect& box) const {
+    Picture part(static_cast<int>(box.width()), static_cast<int>(box.height()));
+    for (int y = 0; y < part.height_; ++y)
+        std::copy_n(row(static_cast<int>(box.top) + y) + static_cast<int>(box.left), part.width_,
+                    part.row(y));
+    return part;
 }
 
 Picture Picture::resized(int width, int height) const {
@@ -122,6 +85,28 @@ Picture Picture::resized(int width, int height) const {
         return resized(width_ / 2, height_ / 2).resized(width, height);
     Picture result(width, height);
     result.draw(*this, {{}, 1.0 * width / width_, 1.0 * height / height_}, kWhite, result.rect());
+    return result;
+}
+
+Picture Picture::grown(int radius) const {
+    Picture result(width_ + 2 * radius, height_ + 2 * radius);
+    const int pitch = result.width_;
+    std::vector<std::uint8_t> ink(pitch * height_);
+    std::vector<std::uint8_t> cover(pitch * (result.height_ + 1));
+    for (int y = 0; y < height_; ++y)
+        std::transform(row(y), row(y + 1), ink.begin() + y * pitch, [](std::uint32_t p) { return p >> 24; });
+    // The ink is stamped all along the rim of a disc, and sparsely inside it: no stroke is thinner than that.
+    const int spacing = std::max(1, radius / 2);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const double slack = radius - std::hypot(dx, dy);
+            if (slack <= -1 || (slack > 1 && (dx % spacing != 0 || dy % spacing != 0))) continue;
+            spread(cover.data() + (radius + dy) * pitch + radius + dx, ink.data(), pitch * height_,
+                   static_cast<int>(slack * 255));
+        }
+    }
+    std::transform(cover.begin(), cover.end() - pitch, result.row(0),
+                   [](std::uint32_t a) { return a * 0x01010101; });
     return result;
 }
 

@@ -32,6 +32,8 @@ public:
     /// True when nothing shows through anywhere. Known once `noteOpacity` has looked.
     bool opaque() const { return opaque_; }
     void noteOpacity();
+    /// The box around all that is not clear.
+    Rect inkedBox() const;
 
     /// Blends a colour over the whole pixels of `area`.
     void fill(const Rect& area, Color color);
@@ -41,7 +43,10 @@ public:
         draw(source, {corner}, tint, rect());
     }
 
+    Picture cropped(const Rect& box) const;
     Picture resized(int width, int height) const;
+    /// The white silhouette of bold letters, `radius` pixels larger all round.
+    Picture grown(int radius) const;
     void drainColour();
     bool savePng(const std::string& file) const;
 

@@ -54,9 +54,7 @@ Picture fittedTo(Picture raw, int width, int height) {
     const int spareX = raw.width() - width;
     const int spareY = raw.height() - height;
     if (std::min(spareX, spareY) < 0 || std::max(spareX, spareY) > 3) return raw.resized(width, height);
-    Picture cropped(width, height);
-    for (int y = 0; y < height; ++y) std::copy_n(raw.row(y), width, cropped.row(y));
-    return cropped;
+    return raw.cropped({0, 0, 1.0 * width, 1.0 * height});
 }
 
 }  // namespace

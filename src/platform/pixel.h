@@ -4,6 +4,13 @@
 
 #include "platform/geometry.h"
 
+/// Marks a loop that is compiled a second time for wider vectors, where a processor may have them.
+#if defined(__x86_64__) && defined(__gnu_linux__)
+#define VORLANE_WIDE __attribute__((target_clones("avx2", "default")))
+#else
+#define VORLANE_WIDE
+#endif
+
 /// Arithmetic on premultiplied 0xAARRGGBB pixels, two channels at a time. Weights run from 0 to 256.
 namespace vorlane::pixel {
 
@@ -18,9 +25,9 @@ inline std::uint32_t scaled(std::uint32_t p, std::uint32_t weight) {
 }
 
 inline std::uint32_t mixed(std::uint32_t a, std::uint32_t b, std::uint32_t weightOfB) {
-    const std::uint32_t weightOfA = 256 - weightOfB;
-    return (((a & kEvenBytes) * weightOfA + (b & kEvenBytes) * weightOfB) >> 8 & kEvenBytes) |
-           (((a >> 8 & kEvenBytes) * weightOfA + (b >> 8 & kEvenBytes) * weightOfB) & ~kEvenBytes);
+    const auto mix = [weightOfB](std::uint32_t p, std::uint32_t q) { return (p << 8) + (q - p) * weightOfB; };
+    return (mix(a & kEvenBytes, b & kEvenBytes) >> 8 & kEvenBytes) |
+           (mix(a >> 8 & kEvenBytes, b >> 8 & kEvenBytes) & ~kEvenBytes);
 }
 
 inline std::uint32_t over(std::uint32_t top, std::uint32_t bottom) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/stage.h"
 
@@ -13,7 +14,10 @@ constexpr Color kPressedTint{215, 210, 225, 255};
 constexpr double kPressedScale = 0.95;
 constexpr double kWidestPressable = 500;  ///< Anything wider is an area of the screen, not a button.
 constexpr double kScaleSteps = 20;        ///< An object that grows is rasterised again at each twentieth.
-constexpr std::size_t kCachedScreens = 14;
+constexpr double kBoxEndMargin = 8;       ///< Pixels of plain middle that each end of a wide box keeps.
+constexpr std::size_t kReadyScreens = 4;
+constexpr std::size_t kPackedBytes = 90 << 20;
+constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
 
 Color multiplied(Color a, Color b) {
@@ -33,26 +37,56 @@ bool isFlat(const Shape& shape) {
     return !shape.oval && shape.radius == 0 && shape.line == 0 && shape.fill == shape.fillBottom;
 }
 
-/// Adds a box to a list in which none overlap, so that no pixel is painted twice.
-void addMerged(std::vector<Rect>& areas, Rect area) {
-    for (std::size_t i = 0; i < areas.size();) {
-        if (areas[i].overlaps(area)) {
-            area = area.united(areas[i]);
-            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-            i = 0;
-        } else {
-            ++i;
+/// Where a sprite lies in the picture. At its own size it is copied pixel for pixel: sharper, and faster.
+Transform placeOf(Point corner, double scale, const Transform& object) {
+    const Transform place = object * Transform{corner * (1 / scale), 1 / scale, 1 / scale};
+    if (place.degrees != 0 || std::abs(place.scaleX - 1) > 1e-3 || std::abs(place.scaleY - 1) > 1e-3)
+        return place;
+    return {{std::floor(place.origin.x + 0.5), std::floor(place.origin.y + 0.5)}};
+}
+
+/// The tiles of a picture that need repainting.
+class Damage {
+public:
+    explicit Damage(const Rect& whole)
+        : whole_(whole), columns_(tilesFor(whole.right) + 1), marked_(columns_ * tilesFor(whole.bottom)) {}
+
+    void add(const Rect& area) {
+        if (area.empty()) return;
+        for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
+            const auto first = marked_.begin() + row * columns_;
+            std::fill(first + static_cast<int>(area.left) / kTile, first + tilesFor(area.right), true);
         }
     }
-    areas.push_back(area);
-}
+
+    /// Each unbroken stretch of a row of tiles, from the top down.
+    std::vector<Rect> strips() const {
+        std::vector<Rect> result;
+        for (int tile = 0; tile < std::ssize(marked_); ++tile) {
+            if (!marked_[tile]) continue;
+            const double left = tile % columns_ * kTile;
+            const double top = tile / columns_ * kTile;
+            while (marked_[tile]) ++tile;
+            result.push_back(whole_.intersection({left, top, 1.0 * (tile % columns_) * kTile, top + kTile}));
+        }
+        return result;
+    }
+
+private:
+    static int tilesFor(double pixels) { return static_cast<int>(std::ceil(pixels / kTile)); }
+
+    Rect whole_;
+    int columns_;  ///< One more than the picture needs: a tile that is never marked ends each row.
+    std::vector<char> marked_;
+};
 
 }  // namespace
 
 Renderer::Renderer(double scale)
     : scale_(scale),
       picture_(static_cast<int>(std::lround(kStageSize.width * scale)),
-               static_cast<int>(std::lround(kStageSize.height * scale))) {}
+               static_cast<int>(std::lround(kStageSize.height * scale))),
+      sprites_({kReadyScreens * picture_.bytes(), kPackedBytes}) {}
 
 std::vector<Rect> Renderer::draw(const Stage& stage) {
     previous_.swap(strokes_);
@@ -61,8 +95,19 @@ std::vector<Rect> Renderer::draw(const Stage& stage) {
     focus_ = stage.focus();
     collect(stage.root(), {{{}, scale_, scale_}, 1, kWhite, 1, false, picture_.rect()});
     const std::vector<Rect> areas = damage();
-    for (const Rect& area : areas) repaint(area);
-    sprites_.endFrame(picture_.bytes() * kCachedScreens);
+    std::vector<const Stroke*> crossing;
+    double top = -1;
+    for (const Rect& area : areas) {
+        if (std::exchange(top, area.top) != area.top) {
+            crossing.clear();
+            for (const Stroke& stroke : strokes_) {
+                if (stroke.area.top < area.bottom && stroke.area.bottom > area.top)
+                    crossing.push_back(&stroke);
+            }
+        }
+        repaint(area, crossing);
+    }
+    sprites_.trim();
     return areas;
 }
 
@@ -122,43 +167,67 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
     }
 
     const double scale = scale_ * std::max(1.0, std::round(context.restingScale * kScaleSteps)) / kScaleSteps;
-    auto sprite = sprites_.get(look, box, scale, context.grey);
-    Transform place = context.place * Transform{sprite->corner * (1 / scale), 1 / scale, 1 / scale};
-    // At its own size a sprite is copied pixel for pixel, which is both sharper and faster.
-    if (place.degrees == 0 && std::abs(place.scaleX - 1) < 1e-3 && std::abs(place.scaleY - 1) < 1e-3) {
-        place = {{std::floor(place.origin.x + 0.5), std::floor(place.origin.y + 0.5)}};
-    }
-    const Rect area = outwards(place.apply(sprite->picture.rect())).intersection(context.clip);
-    if (!area.empty()) strokes_.push_back({std::move(sprite), place, color, area});
+    if (const auto* shape = std::get_if<Shape>(&look);
+        shape && addWideBox(*shape, box, scale, color, context))
+        return;
+    const auto sprite = sprites_.get(look, box, scale, context.grey);
+    addSprite(sprite, placeOf(sprite->corner, scale, context.place), color, context.clip);
+}
+
+// All the columns between a rounded box's ends are alike, so a panel needs the memory of its two ends only.
+bool Renderer::addWideBox(const Shape& shape, Size box, double scale, Color color, const Context& context) {
+    const double rounding = std::max(shape.line, std::min(shape.radius, box.height / 2));
+    const double ends = 2 * (std::ceil(rounding * scale) + kBoxEndMargin);
+    const double middle = std::round(box.width * scale) - ends;
+    const bool upright = context.place.degrees == 0 && context.place.scaleX * kBoxEndMargin > 2 * scale;
+    if (shape.oval || !upright || middle < 4 * kTile) return false;
+
+    const auto sprite = sprites_.get(shape, {ends / scale, box.height}, scale, context.grey);
+    const Transform left = placeOf(sprite->corner - Point{middle / 2, 0}, scale, context.place);
+    const Transform right{left.apply(Point{middle, 0}), left.scaleX, left.scaleY};
+    const Point centre{sprite->picture.width() / 2.0, 0};
+    const double from = std::round(left.apply(centre).x);
+    const double to = std::round(right.apply(centre).x);
+    const Transform between{{from - centre.x * (to - from), left.origin.y}, to - from, left.scaleY};
+    const Rect& clip = context.clip;
+    addSprite(sprite, left, color, clip.intersection({clip.left, clip.top, from, clip.bottom}));
+    addSprite(sprite, between, color, clip.intersection({from, clip.top, to, clip.bottom}));
+    addSprite(sprite, right, color, clip.intersection({to, clip.top, clip.right, clip.bottom}));
+    return true;
+}
+
+void Renderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
+                         const Rect& clip) {
+    const Rect area = outwards(place.apply(sprite->picture.rect())).intersection(clip);
+    if (!area.empty()) strokes_.push_back({sprite, place, color, area});
 }
 
 std::vector<Rect> Renderer::damage() const {
     // Strokes that both frames have, in the same order, stay as they are; all others are repainted.
-    std::vector<Rect> areas;
+    Damage tiles(picture_.rect());
     auto old = previous_.begin();
     for (const Stroke& stroke : strokes_) {
         const auto horizon = old + std::min<std::ptrdiff_t>(kLookAhead, previous_.end() - old);
         const auto same = std::find(old, horizon, stroke);
         if (same == horizon) {
-            addMerged(areas, stroke.area);
+            tiles.add(stroke.area);
             continue;
         }
-        for (; old != same; ++old) addMerged(areas, old->area);
+        for (; old != same; ++old) tiles.add(old->area);
         ++old;
     }
-    for (; old != previous_.end(); ++old) addMerged(areas, old->area);
-    std::erase_if(areas, [](const Rect& area) { return area.empty(); });
-    return areas;
+    for (; old != previous_.end(); ++old) tiles.add(old->area);
+    return tiles.strips();
 }
 
-void Renderer::repaint(const Rect& area) {
-    const auto hidesAll = [&area](const Stroke& stroke) {
-        const bool opaque = !stroke.sprite || (stroke.sprite->picture.opaque() &&
-                                               stroke.place == Transform{stroke.place.origin});
-        return opaque && stroke.color.a == 255 && stroke.area.intersection(area) == area;
+void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strokes) {
+    const auto hidesAll = [&area](const Stroke* stroke) {
+        const bool opaque = !stroke->sprite || (stroke->sprite->picture.opaque() &&
+                                                stroke->place == Transform{stroke->place.origin});
+        return opaque && stroke->color.a == 255 && stroke->area.intersection(area) == area;
     };
-    const auto lowest = std::find_if(strokes_.rbegin(), strokes_.rend(), hidesAll).base() - 1;
-    for (auto stroke = lowest; stroke != strokes_.end(); ++stroke) {
+    const auto lowest = std::find_if(strokes.rbegin(), strokes.rend(), hidesAll).base() - 1;
+    for (const Stroke* stroke : std::span(lowest, strokes.end())) {
         const Rect part = stroke->area.intersection(area);
         if (part.empty()) continue;
         if (stroke->sprite) {

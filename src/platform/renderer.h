@@ -17,6 +17,7 @@ public:
     /// Brings the picture up to date, and returns the parts of it that changed.
     std::vector<Rect> draw(const Stage& stage);
     const Picture& picture() const { return picture_; }
+    double scale() const { return scale_; }
 
 private:
     /// One sprite, or one flat box when there is none, at its place in the picture.
@@ -42,8 +43,11 @@ private:
 
     void collect(const Node& node, Context context);
     void addStroke(const Look& look, Size box, const Context& context);
+    bool addWideBox(const Shape& shape, Size box, double scale, Color color, const Context& context);
+    void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
+                   const Rect& clip);
     std::vector<Rect> damage() const;
-    void repaint(const Rect& area);
+    void repaint(const Rect& area, const std::vector<const Stroke*>& strokes);
 
     double scale_;
     Picture picture_;

@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace vorlane {
 namespace {
+
+constexpr std::size_t kEntryBytes = 300;  ///< Roughly what an entry takes beside its pixels.
 
 template <class... Values>
 void append(std::string& key, const Values&... values) {
     (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
 }
 
-std::string keyOf(const Look& look, Size box, double scale, bool grey) {
-    std::string key;
+void writeKey(std::string& key, const Look& look, Size box, double scale, bool grey) {
+    key.clear();
     append(key, look.index(), box.width, box.height, scale, grey);
     if (const auto* drawing = std::get_if<Drawing>(&look)) {
         append(key, drawing->radius);
@@ -23,7 +29,6 @@ std::string keyOf(const Look& look, Size box, double scale, bool grey) {
         append(key, text->font, text->size, text->color, text->outline, text->across, text->down);
         key += text->shown();
     }
-    return key;
 }
 
 Sprite paint(const Look& look, Size box, double scale) {
@@ -36,34 +41,60 @@ Sprite paint(const Look& look, Size box, double scale) {
             {-width / 2.0, -height / 2.0}};
 }
 
-}  // namespace
-
-std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, double scale, bool grey) {
-    Entry& entry = entries_[keyOf(look, box, scale, grey)];
-    if (!entry.sprite) {
-        Sprite sprite = paint(look, box, scale);
-        if (grey) sprite.picture.drainColour();
-        sprite.picture.noteOpacity();
-        bytes_ += sprite.picture.bytes();
-        entry.sprite = std::make_shared<Sprite>(std::move(sprite));
-    }
-    entry.lastUsed = frame_;
-    return entry.sprite;
+/// Drops the clear margins, which would be blended and repainted for nothing.
+Sprite tightened(Sprite sprite) {
+    const Rect box = sprite.picture.inkedBox();
+    if (box == sprite.picture.rect()) return sprite;
+    return {sprite.picture.cropped(box), sprite.corner + Point{box.left, box.top}};
 }
 
-void SpriteCache::endFrame(std::size_t budget) {
-    if (bytes_ > budget) {
-        std::vector<decltype(entries_)::iterator> idle;
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if (entry->second.lastUsed != frame_) idle.push_back(entry);
-        }
-        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastUsed; });
-        for (auto entry = idle.begin(); entry != idle.end() && bytes_ > budget; ++entry) {
-            if ((*entry)->second.sprite) bytes_ -= (*entry)->second.sprite->picture.bytes();
-            entries_.erase(*entry);
-        }
+}  // namespace
+
+SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
+#ifdef __GLIBC__
+    // Freed pictures are kept for the next ones: fresh pages from the system cost more than filling them
+    // does.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
+std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, double scale, bool grey) {
+    writeKey(key_, look, box, scale, grey);
+    Sprite fresh;
+    if (const auto known = entries_.find(key_); known == entries_.end()) {
+        fresh = tightened(paint(look, box, scale));
+        if (grey) fresh.picture.drainColour();
+        ready_.push_front({.key = key_, .corner = fresh.corner});
+        entries_[ready_.front().key] = ready_.begin();
+        used_.packed += kEntryBytes;
+    } else if (const auto entry = known->second; entry->sprite) {
+        ready_.splice(ready_.begin(), ready_, entry);
+        return entry->sprite;
+    } else {
+        fresh = {entry->packed.unpacked(), entry->corner};
+        ready_.splice(ready_.begin(), packed_, entry);
     }
-    ++frame_;
+    fresh.picture.noteOpacity();
+    used_.ready += fresh.picture.bytes();
+    return ready_.front().sprite = std::make_shared<Sprite>(std::move(fresh));
+}
+
+void SpriteCache::trim() {
+    while (used_.ready > budget_.ready && ready_.back().sprite.use_count() == 1) {
+        Entry& oldest = ready_.back();
+        if (oldest.packed.bytes() == 0) {
+            oldest.packed = PackedPicture(oldest.sprite->picture);
+            used_.packed += oldest.packed.bytes();
+        }
+        used_.ready -= oldest.sprite->picture.bytes();
+        oldest.sprite.reset();
+        packed_.splice(packed_.begin(), ready_, std::prev(ready_.end()));
+    }
+    for (; used_.packed > budget_.packed && !packed_.empty(); packed_.pop_back()) {
+        used_.packed -= packed_.back().packed.bytes() + kEntryBytes;
+        entries_.erase(packed_.back().key);
+    }
 }
 
 }  // namespace vorlane

@@ -1,30 +1,45 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "platform/picture_packed.h"
 #include "platform/typesetter.h"
 
 namespace vorlane {
 
-/// Keeps rasterised looks, within a budget, dropping those that have gone unused the longest.
+/// Keeps rasterised looks: those used lately ready to draw, and older ones packed, each within a budget.
 class SpriteCache {
 public:
+    /// In bytes.
+    struct Budget {
+        std::size_t ready;
+        std::size_t packed;
+    };
+
+    explicit SpriteCache(Budget budget);
+
     /// A look in a box, at `scale` pixels a unit.
     std::shared_ptr<const Sprite> get(const Look& look, Size box, double scale, bool grey);
-    /// Ends a frame: trims the cache to `budget` bytes, sparing what the frame used.
-    void endFrame(std::size_t budget);
+    /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared.
+    void trim();
 
 private:
     struct Entry {
-        std::shared_ptr<const Sprite> sprite;
-        long lastUsed = 0;
+        std::string key;
+        std::shared_ptr<const Sprite> sprite;  ///< Empty while packed.
+        PackedPicture packed;
+        Point corner;
     };
 
-    std::unordered_map<std::string, Entry> entries_;
-    std::size_t bytes_ = 0;
-    long frame_ = 0;
+    std::list<Entry> ready_;  ///< The latest first, as is the next.
+    std::list<Entry> packed_;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> entries_;
+    Budget budget_;
+    Budget used_{};
+    std::string key_;
 };
 
 }  // namespace vorlane

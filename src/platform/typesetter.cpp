@@ -76,14 +76,14 @@ int paintLine(Picture& strip, const Text& text, const std::string& line, int pix
             x += emoji.width();
             continue;
         }
+        const auto face = fonts::letters(text.font, run.words, pixels);
         if (outline > 0) {
-            const auto edge = fonts::letters(text.font, run.words, pixels, outline);
+            const Picture edge = face.picture.grown(outline);
             for (int drop : {(outline + 1) / 2, 0}) {
-                strip.draw(edge.picture, Point{1.0 * x - outline, 1.0 * baseline - edge.baseline + drop},
+                strip.draw(edge, Point{1.0 * x - outline, 1.0 * baseline - face.baseline - outline + drop},
                            text.outline);
             }
         }
-        const auto face = fonts::letters(text.font, run.words, pixels, 0);
         strip.draw(face.picture, Point{1.0 * x, 1.0 * baseline - face.baseline}, text.color);
         x += face.picture.width();
     }

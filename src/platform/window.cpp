@@ -38,8 +38,10 @@ Window::Window(const std::string& title, const std::string& iconDrawing, Size si
                                    static_cast<int>(size.width), static_cast<int>(size.height),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
-    if (window_) screen_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!screen_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    // X11 takes just the changed boxes through shared memory, where a texture would be presented whole.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetWindowMinimumSize(window_, 400, 240);
     setIcon(window_, iconDrawing);
     SDL_StopTextInput();
@@ -47,8 +49,6 @@ Window::Window(const std::string& title, const std::string& iconDrawing, Size si
 }
 
 Window::~Window() {
-    SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(screen_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -71,30 +71,49 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
 }
 
 bool Window::draw(const Stage& stage) {
+    SDL_Surface* surface = fitToWindow();
     const std::vector<Rect> changed = renderer_->draw(stage);
-    for (const Rect& area : changed) upload(area);
-    if (changed.empty() && !exposed_) return false;
-    present();
-    return true;
+    if (std::exchange(exposed_, false)) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        presentWhole();
+        return true;
+    }
+    std::vector<SDL_Rect> boxes;
+    for (const Rect& area : changed) {
+        const SDL_Rect box = copyTo(*surface, area);
+        SDL_Rect* last = boxes.empty() ? nullptr : &boxes.back();
+        if (last && last->x == box.x && last->w == box.w && last->y + last->h == box.y) {
+            last->h += box.h;
+        } else {
+            boxes.push_back(box);
+        }
+    }
+    if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
+    return !boxes.empty();
 }
 
 void Window::presentWhole() {
-    upload(renderer_->picture().rect());
-    present();
+    SDL_Surface* surface = fitToWindow();
+    copyTo(*surface, renderer_->picture().rect());
+    SDL_UpdateWindowSurface(window_);
 }
 
-void Window::upload(const Rect& area) {
+std::string Window::driver() const {
+    return SDL_GetCurrentVideoDriver();
+}
+
+SDL_Rect Window::copyTo(SDL_Surface& surface, const Rect& area) const {
     const Picture& picture = renderer_->picture();
-    const SDL_Rect box = toSdl(area);
-    SDL_UpdateTexture(texture_, &box, picture.row(box.y) + box.x, picture.width() * 4);
-}
-
-void Window::present() {
-    const SDL_Rect frame = toSdl(frame_);
-    if (frame.x > 0 || frame.y > 0 || exposed_) SDL_RenderClear(screen_);
-    SDL_RenderCopy(screen_, texture_, nullptr, &frame);
-    SDL_RenderPresent(screen_);
-    exposed_ = false;
+    const SDL_Rect from = toSdl(area);
+    const SDL_Rect to = toSdl(Transform{{frame_.left, frame_.top}}.apply(area));
+    auto* pixels =
+        static_cast<char*>(surface.pixels) + to.y * surface.pitch + to.x * surface.format->BytesPerPixel;
+    // The picture is opaque, so it passes for either of the usual formats, and is copied as it is.
+    const Uint32 format = surface.format->format;
+    SDL_ConvertPixels(to.w, to.h,
+                      format == SDL_PIXELFORMAT_ARGB8888 ? format : Uint32{SDL_PIXELFORMAT_RGB888},
+                      picture.row(from.y) + from.x, picture.width() * 4, format, pixels, surface.pitch);
+    return to;
 }
 
 // SDL turns a touch into mouse events, so one path serves both.
@@ -113,14 +132,13 @@ void Window::handle(const SDL_Event& event, Stage& stage) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) stage.backspace();
             if (event.key.keysym.sym == SDLK_RETURN) stage.dropFocus();
             break;
-        case SDL_RENDER_DEVICE_RESET: fitToWindow(); break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED: fitToWindow(); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: stage.cancelPress(); break;
                 case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_RESTORED: hidden_ = false; [[fallthrough]];
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
             }
             break;
@@ -133,28 +151,26 @@ void Window::followFocus(const Stage& stage) {
     wanted ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
-void Window::fitToWindow() {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(screen_, &width, &height);
-    renderer_ = std::make_unique<Renderer>(
-        std::max(0.1, std::min(width / kStageSize.width, height / kStageSize.height)));
+SDL_Surface* Window::fitToWindow() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+    const Rect whole{0, 0, 1.0 * surface->w, 1.0 * surface->h};
+    if (renderer_ && whole == whole_) return surface;
+    whole_ = whole;
+    const double scale = std::min(whole.right / kStageSize.width, whole.bottom / kStageSize.height);
+    if (!renderer_ || renderer_->scale() != scale) renderer_ = std::make_unique<Renderer>(scale);
     const Picture& picture = renderer_->picture();
-    const double left = std::floor((width - picture.width()) / 2.0);
-    const double top = std::floor((height - picture.height()) / 2.0);
+    const double left = (surface->w - picture.width()) / 2;
+    const double top = (surface->h - picture.height()) / 2;
     frame_ = {left, top, left + picture.width(), top + picture.height()};
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(screen_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 picture.width(), picture.height());
     exposed_ = true;
+    return surface;
 }
 
 Point Window::toStage(int x, int y) const {
     int points = 1;
-    int pixels = 1;
     SDL_GetWindowSize(window_, &points, nullptr);
-    SDL_GetRendererOutputSize(screen_, &pixels, nullptr);
-    const Point pixel = Point{x + 0.5, y + 0.5} * (1.0 * pixels / points);
+    const Point pixel = Point{x + 0.5, y + 0.5} * (whole_.width() / points);
     return (pixel - Point{frame_.left, frame_.top}) * (kStageSize.width / frame_.width());
 }
 

@@ -7,8 +7,8 @@
 #include "platform/geometry.h"
 
 union SDL_Event;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace vorlane {
@@ -32,20 +32,22 @@ public:
     bool draw(const Stage& stage);
     /// Copies the whole of the last frame to the screen again: the least that a full redraw can cost.
     void presentWhole();
+    /// What the window is shown on, such as "x11".
+    std::string driver() const;
 
 private:
-    void upload(const Rect& area);
-    void present();
+    /// Copies a part of the picture, and returns where it lies in the window.
+    SDL_Rect copyTo(SDL_Surface& surface, const Rect& area) const;
     void handle(const SDL_Event& event, Stage& stage);
     void followFocus(const Stage& stage);
-    void fitToWindow();
+    /// Follows any change of size, and returns the window's pixels.
+    SDL_Surface* fitToWindow();
     Point toStage(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* screen_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    Rect frame_;  ///< Where the stage lies in the window, in pixels.
+    Rect whole_;  ///< The window, in pixels.
+    Rect frame_;  ///< Where the stage lies in it.
     bool exposed_ = true;
     bool hidden_ = false;
     bool closed_ = false;

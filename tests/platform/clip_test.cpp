@@ -216,6 +216,18 @@ TEST_F(Clips, OnlyWhatChangedIsRepaintedAndItMatchesAFullRepaint) {
     }
 }
 
+TEST_F(Clips, AWideBoxIsDrawnFromItsEndsWithoutASeam) {
+    const Node& box = open(R"(<box name="it" x="400" y="240" w="800" h="480" radius="40" fill="gold/50"
+                                   fill2="crimson" stroke="ink" line="3"/>)")
+                          .child("it");
+    Picture whole(800, 480);
+    whole.fill(whole.rect(), {0, 0, 0, 255});
+    whole.draw(Picture::of(std::get<Shape>(box.appearance().look), 800, 480, 1), Point{});
+    Renderer renderer(1);
+    renderer.draw(stage);
+    EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+}
+
 TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
     const Text text{.words = "A votação do calabouço vai começar", .size = 20};
     EXPECT_EQ(typeset(text, {400, 24}).lines.size(), 1u);

@@ -1,0 +1,209 @@
+// The members of Picture that paint on it: the loops in which a frame's time goes.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/picture.h"
+#include "platform/pixel.h"
+
+namespace vorlane {
+namespace {
+
+/// The whole pixels that a box touches.
+struct Span {
+    explicit Span(const Rect& box)
+        : left(static_cast<int>(std::floor(box.left))),
+          top(static_cast<int>(std::floor(box.top))),
+          right(static_cast<int>(std::ceil(box.right))),
+          bottom(static_cast<int>(std::ceil(box.bottom))) {}
+
+    int left, top, right, bottom;
+};
+
+bool onlyFades(Color tint) {
+    return tint.r == 255 && tint.g == 255 && tint.b == 255;
+}
+
+/// Branch-free loops, so that the compiler can vectorise them.
+VORLANE_WIDE void blendRow(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, int count,
+                           Color tint) {
+    if (tint == kWhite) {
+        for (int i = 0; i < count; ++i) to[i] = pixel::over(from[i], to[i]);
+    } else if (onlyFades(tint)) {
+        const std::uint32_t weight = pixel::weightOf(tint.a);
+        for (int i = 0; i < count; ++i) to[i] = pixel::over(pixel::scaled(from[i], weight), to[i]);
+    } else {
+        const std::uint32_t factor = pixel::of(tint);
+        for (int i = 0; i < count; ++i) to[i] = pixel::over(pixel::tinted(from[i], factor), to[i]);
+    }
+}
+
+VORLANE_WIDE void blendRow(std::uint32_t* to, std::uint32_t colour, int count) {
+    if (colour >> 24 == 0xFF) {
+        std::fill_n(to, count, colour);
+    } else if (colour != 0) {
+        for (int i = 0; i < count; ++i) to[i] = pixel::over(colour, to[i]);
+    }
+}
+
+/// Out of line, where it stays a plain loop: vectorised, it is slower.
+[[gnu::noinline]] void gatherPairs(std::uint32_t* pairs, const std::uint32_t* pixels,
+                                   const std::uint32_t* offsets, int count) {
+#pragma GCC unroll 4
+    for (int i = 0; i < count; ++i) std::memcpy(pairs + 2 * i, pixels + offsets[i], 2 * sizeof *pixels);
+}
+
+/// Paints a stretched or turned picture, blending the four pixels around each point. Places are in 65536ths
+/// of a pixel, counted from each row's start, so a part comes out exactly as it would within the whole.
+class Sampler {
+public:
+    Sampler(const Picture& source, const Transform& place, Color tint)
+        : source_(source),
+          tint_(tint),
+          corner_(place.unapply({0.5, 0.5}) - Point{0.5, 0.5}),
+          down_(place.unapply({0, 1}) - place.unapply({0, 0})),
+          step_(place.unapply({1, 0}) - place.unapply({0, 0})) {}
+
+    void paintRow(std::uint32_t* row, int y, int left, int right) {
+        const Fixed start(corner_ + down_ * y);
+        const auto at = [&](int x) { return Fixed(start.u + x * step_.u, start.v + x * step_.v); };
+        const auto paintEdge = [&](int x) { row[x] = pixel::over(tinted(sampleEdge(at(x))), row[x]); };
+        narrow(start.u, step_.u, source_.width(), left, right);
+        narrow(start.v, step_.v, source_.height(), left, right);
+        while (left < right && !inside(at(left))) paintEdge(left++);
+        while (left < right && !inside(at(right - 1))) paintEdge(--right);
+        if (left == right || paintFlat(row + left, right - left, at(left))) return;
+        for (int x = left; x < right; x += kBlock) {
+            const int count = std::min(kBlock, right - x);
+            if (!paintFlat(row + x, count, at(x))) paintBlock(row + x, count, at(x));
+        }
+    }
+
+private:
+    static constexpr int kBlock = 128;
+    static constexpr std::int64_t kOne = 65536;
+
+    struct Fixed {
+        Fixed(std::int64_t across, std::int64_t down) : u(across), v(down) {}
+        explicit Fixed(Point p) : Fixed(std::llround(p.x * kOne), std::llround(p.y * kOne)) {}
+        int x() const { return static_cast<int>(u >> 16); }
+        int y() const { return static_cast<int>(v >> 16); }
+
+        std::int64_t u, v;
+    };
+
+    /// Narrows the columns of a row to those that meet the source, along one of its axes.
+    static void narrow(std::int64_t start, std::int64_t step, int size, int& left, int& right) {
+        if (step == 0) return;
+        const std::int64_t enters = (-kOne - start) / step;
+        const std::int64_t leaves = (size * kOne - start) / step;
+        left = static_cast<int>(std::clamp<std::int64_t>(std::min(enters, leaves), left, right));
+        right = static_cast<int>(std::clamp<std::int64_t>(std::max(enters, leaves) + 1, left, right));
+    }
+
+    static std::uint32_t blend(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                               std::uint32_t u, std::uint32_t v) {
+        return pixel::mixed(pixel::mixed(a, c, v >> 8 & 0xFF), pixel::mixed(b, d, v >> 8 & 0xFF),
+                            u >> 8 & 0xFF);
+    }
+
+    bool inside(Fixed p) const {
+        return p.u >= 0 && p.v >= 0 && p.x() < source_.width() - 1 && p.y() < source_.height() - 1;
+    }
+
+    std::uint32_t sampleEdge(Fixed p) const {
+        const auto at = [&](int dx, int dy) {
+            const int x = p.x() + dx;
+            const int y = p.y() + dy;
+            return x >= 0 && y >= 0 && x < source_.width() && y < source_.height() ? source_.row(y)[x] : 0;
+        };
+        return blend(at(0, 0), at(1, 0), at(0, 1), at(1, 1), p.u, p.v);
+    }
+
+    std::uint32_t tinted(std::uint32_t p) const {
+        return onlyFades(tint_) ? pixel::scaled(p, pixel::weightOf(tint_.a))
+                                : pixel::tinted(p, pixel::of(tint_));
+    }
+
+    /// The first and the last column of the source that some samples read.
+    std::pair<int, int> columns(Fixed first, int count) const {
+        const int last = Fixed(first.u + (count - 1) * step_.u, 0).x();
+        return {std::min(first.x(), last), std::max(first.x(), last) + 1};
+    }
+
+    /// Most of a cartoon is flat colour, which needs no sampling. Returns false for any other stretch.
+    bool paintFlat(std::uint32_t* out, int count, Fixed first) const {
+        if (step_.v != 0) return false;
+        const auto [low, high] = columns(first, count);
+        const std::uint32_t* above = source_.row(first.y()) + low;
+        const std::uint32_t* below = above + source_.width();
+        const std::size_t bytes = (high - low) * sizeof *above;
+        if (std::memcmp(above, above + 1, bytes) != 0 || std::memcmp(below, below + 1, bytes) != 0)
+            return false;
+        blendRow(out, tinted(pixel::mixed(*above, *below, first.v >> 8 & 0xFF)), count);
+        return true;
+    }
+
+    /// Gathers first and blends after, so that the blending can be vectorised.
+    VORLANE_WIDE void paintBlock(std::uint32_t* out, int count, Fixed first) {
+        const std::uint32_t width = source_.width();
+        const std::uint32_t u = first.u, v = first.v, du = step_.u, dv = step_.v;
+        const auto [low, high] = columns(first, count);
+        if (dv == 0 && high - low < 2 * kBlock) {
+            // Upright, the two rows are mixed once for all the samples between them.
+            const std::uint32_t* above = source_.row(first.y()) + low;
+            const std::uint32_t* below = above + width;
+            for (int i = 0; i <= high - low; ++i) lower_[i] = pixel::mixed(above[i], below[i], v >> 8 & 0xFF);
+            for (int i = 0; i < count; ++i) offsets_[i] = ((u + i * du) >> 16) - low;
+            gatherPairs(upper_, lower_, offsets_, count);
+            for (int i = 0; i < count; ++i)
+                samples_[i] = pixel::mixed(upper_[2 * i], upper_[2 * i + 1], (u + i * du) >> 8 & 0xFF);
+        } else {
+            for (int i = 0; i < count; ++i) offsets_[i] = ((v + i * dv) >> 16) * width + ((u + i * du) >> 16);
+            gatherPairs(upper_, source_.row(0), offsets_, count);
+            gatherPairs(lower_, source_.row(1), offsets_, count);
+            for (int i = 0; i < count; ++i)
+                samples_[i] = blend(upper_[2 * i], upper_[2 * i + 1], lower_[2 * i], lower_[2 * i + 1],
+                                    u + i * du, v + i * dv);
+        }
+        blendRow(out, samples_, count, tint_);
+    }
+
+    const Picture& source_;
+    Color tint_;
+    Point corner_;
+    Point down_;
+    Fixed step_;
+    std::uint32_t offsets_[kBlock]{}, upper_[2 * kBlock]{}, lower_[2 * kBlock]{}, samples_[kBlock]{};
+};
+
+}  // namespace
+
+void Picture::fill(const Rect& area, Color color) {
+    const Span span(area.intersection(rect()));
+    for (int y = span.top; y < span.bottom && span.left < span.right; ++y)
+        blendRow(row(y) + span.left, pixel::of(color), span.right - span.left);
+}
+
+void Picture::draw(const Picture& source, const Transform& place, Color tint, const Rect& area) {
+    const Rect box = place.apply(source.rect()).intersection(area).intersection(rect());
+    if (box.empty()) return;
+    const Span span(box);
+    if (place == Transform{{std::floor(place.origin.x), std::floor(place.origin.y)}}) {
+        for (int y = span.top; y < span.bottom; ++y) {
+            const std::uint32_t* from = source.row(y - static_cast<int>(place.origin.y)) +
+                                        (span.left - static_cast<int>(place.origin.x));
+            if (source.opaque_ && tint == kWhite) {
+                std::copy_n(from, span.right - span.left, row(y) + span.left);
+            } else {
+                blendRow(row(y) + span.left, from, span.right - span.left, tint);
+            }
+        }
+        return;
+    }
+    Sampler sampler(source, place, tint);
+    for (int y = span.top; y < span.bottom; ++y) sampler.paintRow(row(y), y, span.left, span.right);
+}
+
+}  // namespace vorlane
