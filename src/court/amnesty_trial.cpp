@@ -72,7 +72,7 @@ class AmnestyTrial : public Ceremony {
     }
 
     void playerFrees(const std::string& name) {
-        publicJudges(palco, OnOne::likes, "que você salvou " + shownName(name));
+        judgeInPublic(palco, kLikedOnOne, "que você salvou " + shownName(name));
         if (palco.ealiado(name)) palco.conquistar(24);
         palco.troll = name;
         goodStep(palco, name);

@@ -39,7 +39,7 @@ class CourtBanquet : public Ceremony {
         CastGrid::open(palco, Grid::banquet, mconvidaveis, [this](const std::string& guest) {
             minhalista.push_back(guest);
             card("lugar" + std::to_string(minhalista.size())).showMember(guest).animate("bump");
-            publicJudges(palco, OnOne::dislikes, "que você deu um banquete para " + guest);
+            judgeInPublic(palco, kDislikedOnOne, "que você deu um banquete para " + guest);
             novoBanquete();
         });
     }

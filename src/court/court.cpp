@@ -53,14 +53,4 @@ std::string computerNominee(Palco& palco, const std::string& chooser, Names cand
     return nominee;
 }
 
-void logAttitude(Palco& palco, const std::string& sentence) {
-    palco.atitude.push_back(std::to_string(palco.semana) + " " + sentence);
-}
-
-bool publicJudges(Palco& palco, OnOne first, const std::string& what) {
-    const bool liked = palco.random.oneIn(2) == (first == OnOne::likes);
-    logAttitude(palco, (liked ? "Público gostou " : "Público não gostou ") + what);
-    return liked;
-}
-
 }  // namespace vorlane

@@ -2,6 +2,7 @@
 
 #include "core/names.h"
 #include "season/dungeon.h"
+#include "season/public_reaction.h"
 
 /// The rules that several of the court's ceremonies share.
 namespace vorlane {
@@ -28,13 +29,5 @@ void postponeReturn(Palco& palco);
 /// Whom a computer king or avenger sends to the dungeon. With `dealsCount`, an ally or partner of the player
 /// keeps to the player's vote deal.
 std::string computerNominee(Palco& palco, const std::string& chooser, Names candidates, bool dealsCount);
-
-/// What the public feels on a draw of 1; on a 2 it feels the opposite.
-enum class OnOne { likes, dislikes };
-
-/// Adds a line to the log of the public's attitude.
-void logAttitude(Palco& palco, const std::string& sentence);
-/// Draws and logs whether the public liked something, such as "que você honrou Ana". Returns whether it did.
-bool publicJudges(Palco& palco, OnOne first, const std::string& what);
 
 }  // namespace vorlane

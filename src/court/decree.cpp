@@ -120,9 +120,10 @@ class KingsDecree : public Ceremony {
 
     void playerNamesJester(const std::string& name) {
         palco.bobo = name;
-        logAttitude(palco, (palco.random.oneIn(2) ? "Público não gostou que você deu o chapéu do bobo para "
-                                                  : "Público gostou que você deu o chapeú do bobo para ") +
-                               shownName(name));
+        judgeInPublic(palco,
+                      {"Público não gostou que você deu o chapéu do bobo para ",
+                       "Público gostou que você deu o chapeú do bobo para "},
+                      shownName(name));
         badStep(palco, name);
         go(6);
     }
@@ -139,7 +140,7 @@ class KingsDecree : public Ceremony {
     void closeDungeonDecree() {
         if (playerDecides()) {
             for (const std::string& name : without(subjects(), {palco.jogador})) {
-                publicJudges(palco, OnOne::dislikes, "que você indicou " + name + " no calabouço");
+                judgeInPublic(palco, kDislikedOnOne, "que você indicou " + name + " no calabouço");
                 badStep(palco, name);
             }
         }

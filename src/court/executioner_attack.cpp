@@ -123,7 +123,7 @@ class ExecutionerAttack : public Ceremony {
         const std::string pick = shownName(escolhido);
         onTap("bt1", [this] { letFall(); }).setText("DEIXAR QUE " + carrasco + " ELIMINE " + pick);
         onTap("bt2", [this, pick] {
-            publicJudges(palco, OnOne::likes, "que você salvou " + pick + " do Carrasco");
+            judgeInPublic(palco, kLikedOnOne, "que você salvou " + pick + " do Carrasco");
             goodStep(palco, escolhido);
             rescue();
         }).setText("ELIMINAR " + carrasco + " E SALVAR " + pick);
@@ -150,7 +150,7 @@ class ExecutionerAttack : public Ceremony {
         if (palco.inGame()) {
             if (palco.isPlayer(palco.carrasco)) {
                 palco.conquistar(22);
-                publicJudges(palco, OnOne::likes, "que você eliminou " + perdeu);
+                judgeInPublic(palco, kLikedOnOne, "que você eliminou " + perdeu);
             }
             palco.etapa = Etapa::banquete;
             palco.seguidores += 3000;

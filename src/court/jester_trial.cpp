@@ -77,8 +77,8 @@ class JesterTrial : public Ceremony {
     }
 
     void vote(Voto voto) {
-        publicJudges(palco, OnOne::dislikes,
-                     (voto == honra ? "que você honrou " : "que você envergonhou ") + palco.bobo);
+        judgeInPublic(palco, kDislikedOnOne,
+                      (voto == honra ? "que você honrou " : "que você envergonhou ") + palco.bobo);
         voto == honra ? goodStep(palco, palco.bobo) : badStep(palco, palco.bobo);
         palco.votojogador = voto;
         palco.show("resultadovotacao");

@@ -82,7 +82,7 @@ class KingsParty : public Ceremony {
     void askGuest() {
         card("personagem").showMember(palco.rei);
         setText("texto", "VOCÊ CURTIU A FESTA DE " + shownName(palco.rei) + "?");
-        publicJudges(palco, OnOne::likes, "da festa " + temadafesta() + " de " + palco.rei);
+        judgeInPublic(palco, kLikedOnOne, "da festa " + temadafesta() + " de " + palco.rei);
         for (const auto& [button, step] : {std::pair{"btpositivo", &goodStep}, {"btnegativo", &badStep}}) {
             onTap(button, [this, step = step] {
                 step(palco, palco.rei);
@@ -95,7 +95,7 @@ class KingsParty : public Ceremony {
         clip("resul").go(es);
         relogio = 10;
         card("personagem").showMember(palco.rei);
-        publicJudges(palco, OnOne::likes, "da sua festa " + temadafesta());
+        judgeInPublic(palco, kLikedOnOne, "da sua festa " + temadafesta());
         palco.notificar(es == success ? "sucessof" : "fracassof", someoneElse(palco));
         if (es == failure) {
             palco.mutar();

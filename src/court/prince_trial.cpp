@@ -116,8 +116,9 @@ class PrinceTrial : public Ceremony {
     void decideHandOver() {
         const bool handsOn = palco.random.oneIn(3);
         const bool won = palco.isPlayer(palco.principe);
-        publicJudges(palco, OnOne::dislikes,
-                     won ? "que você venceu a Prova do Príncipe" : "que você não venceu a Prova do Príncipe");
+        judgeInPublic(
+            palco, kDislikedOnOne,
+            won ? "que você venceu a Prova do Príncipe" : "que você não venceu a Prova do Príncipe");
         if (won) return go("escolha");
         if (!handsOn || heirs().empty()) return go("principe");
         ultimo = palco.principe;

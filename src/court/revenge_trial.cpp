@@ -50,7 +50,7 @@ class RevengeTrial : public Ceremony {
 
     void limparde(const std::string& name) {
         nominate(name);
-        publicJudges(palco, OnOne::dislikes, "que você se vingou de " + name);
+        judgeInPublic(palco, kDislikedOnOne, "que você se vingou de " + name);
         badStep(palco, name);
         go(5);
     }

@@ -58,7 +58,8 @@ class RoyalDecision : public Ceremony {
 
     void limpard(const std::string& name) {
         nominate(name);
-        palco.afpublico += publicJudges(palco, OnOne::dislikes, "que você indicou " + name) ? 1 : -1;
+        judgeInPublic(
+            palco, {"Público não gostou que você indicou ", "Público gostou que você indicou ", true}, name);
         // Whatever the player last did must not silence the nominee's notification.
         palco.contexto.clear();
         badStep(palco, name);

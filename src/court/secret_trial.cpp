@@ -52,12 +52,13 @@ class SecretTrial : public Ceremony {
 
     void logReaction() {
         if (role() == "plebeu") {
-            publicJudges(palco, OnOne::likes, "que é plebeu");
+            judgeInPublic(palco, kLikedOnOne, "que é plebeu");
             return;
         }
         const std::string title = role() == "carrasco" ? "Carrasco" : "Paladino";
-        logAttitude(palco, palco.random.oneIn(2) ? "Público gostou que você é " + title
-                                                 : "Público não gostou que é " + title + " ");
+        judgeInPublic(palco, {.dislike = "Público não gostou que é " + title + " ",
+                              .liking = "Público gostou que você é " + title,
+                              .onOne = OnOne::likes});
     }
 
     void openBallotBox() {

@@ -1,5 +1,6 @@
 #include "core/view.h"
 #include "season/missions.h"
+#include "season/public_reaction.h"
 #include "season/season.h"
 #include "season/stages.h"
 
@@ -68,19 +69,14 @@ class WeeklyVideo : public View {
     }
 
     void celebrate(Speech speech, const std::string& subject) {
-        const std::string verdict = palco.random.draw(2) == 1 ? "não gostou" : "gostou";
-        log("Público " + verdict + " que você comemorou " + subject + " no Vídeo Semanal");
+        judgeInPublic(palco, kDislikedOnOne, "que você comemorou " + subject + " no Vídeo Semanal");
         closeWeek(speech);
     }
 
     void fabr() {
         gainFollowers(20000);
-        log("Público gostou que você Comemorou o Dia do Fã no Vídeo Semanal");
+        logAttitude(palco, "Público gostou que você Comemorou o Dia do Fã no Vídeo Semanal");
         closeWeek(fanDay);
-    }
-
-    void log(const std::string& sentence) {
-        palco.atitude.push_back(std::to_string(palco.semana) + " " + sentence);
     }
 
     void closeWeek(Speech speech) {

@@ -7,13 +7,6 @@
 
 namespace vorlane {
 
-void judgeInPublic(Palco& palco, const PublicVerdict& verdict, const std::string& member) {
-    const bool liked = palco.random.draw(2) == 2;
-    if (verdict.movesOpinion) palco.afpublico += liked ? 1 : -1;
-    palco.atitude.push_back(std::to_string(palco.semana) + " " + (liked ? verdict.liking : verdict.dislike) +
-                            member);
-}
-
 std::string& allySlot(Palco& palco, int number) {
     return number == 1 ? palco.alianca : number == 2 ? palco.alianca2 : palco.alianca3;
 }

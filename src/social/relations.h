@@ -1,22 +1,12 @@
 #pragma once
 
 #include "core/palco.h"
+#include "season/public_reaction.h"
 
-/// What the social panels share: the public's verdicts, the ally slots, the harmony, and keeping the hub up
-/// to date.
+/// What the social panels share: the ally slots, the harmony, and keeping the hub up to date.
 namespace vorlane {
 
 inline constexpr int kMostAllies = 3;
-
-/// The two things that the public may say of an act. The member's name follows either.
-struct PublicVerdict {
-    const char* dislike;
-    const char* liking;
-    bool movesOpinion = false;
-};
-
-/// The public likes or dislikes an act at even odds, and the attitude log says which.
-void judgeInPublic(Palco& palco, const PublicVerdict& verdict, const std::string& member);
 
 /// The ally slot 1, 2 or 3.
 std::string& allySlot(Palco& palco, int number);

@@ -2,6 +2,7 @@
 
 #include "core/cast_grid.h"
 #include "core/view.h"
+#include "season/public_reaction.h"
 #include "season/season.h"
 
 namespace vorlane {
@@ -125,10 +126,7 @@ class TrialResult : public View {
     }
 
     bool react(const char* disliked, const char* liked) {
-        const bool pleased = palco.random.draw(2) == 2;
-        palco.atitude.push_back(std::to_string(palco.semana) + " " + (pleased ? liked : disliked));
-        palco.afpublico += pleased ? 1 : -1;
-        return pleased;
+        return judgeInPublic(palco, {.dislike = disliked, .liking = liked, .movesOpinion = true});
     }
 
     void verresults() {

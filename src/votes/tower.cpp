@@ -1,5 +1,7 @@
 #include "votes/tower.h"
 
+#include "season/public_reaction.h"
+
 namespace vorlane {
 namespace {
 
@@ -27,9 +29,7 @@ void Tower::abrirVotos() {
 void Tower::limparv(const std::string& name) {
     escolhajo_ = name;
     clip("apresentador").play("resultado");
-    const char* reaction = palco.random.oneIn(2) ? " Público não gostou que você votou em "
-                                                 : " Público gostou que você votou em ";
-    palco.atitude.push_back(std::to_string(palco.semana) + reaction + name);
+    judgeInPublic(palco, kDislikedOnOne, "que você votou em " + name);
 }
 
 void Tower::votoAberto() {
