@@ -53,7 +53,9 @@ void Card::setUp() {
 Card& Card::showMember(const std::string& name) {
     const bool someone = isSomeone(name);
     nome_ = someone ? name : kNinguem;
-    child("retrato").setDrawing("portraits/" + nome_);
+    // Names come from saves too: one without a portrait shows the blank, and none may lead out of the folder.
+    const bool drawn = nome_.find('/') == nome_.npos && !drawingSize("portraits/" + nome_).empty();
+    child("retrato").setDrawing("portraits/" + (drawn ? nome_ : kNinguem));
     if (Node* label = find("texto")) label->setText(someone ? shownName(name) : "");
     const auto index = std::ranges::find(allCharacters(), name) - allCharacters().begin();
     Clip::go(someone ? static_cast<int>(index) + 2 : 1);

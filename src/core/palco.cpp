@@ -20,14 +20,6 @@ void play(Audio& audio, Sound sound) {
     sound.tune ? audio.playTune(sound.library, false) : audio.playEffect(sound.library);
 }
 
-// UNBUILT: stands in for a screen or panel that is not written yet.
-struct Unbuilt : Clip {
-    void setUp() override { setPageCount(200); }
-    void go(const Page& page) override {
-        if (!page.named) Clip::go(page);
-    }
-};
-
 }  // namespace
 
 Palco::Palco(const Platform& device, const Catalog& catalog, std::uint64_t seed)
@@ -40,7 +32,8 @@ Palco::Palco(const Platform& device, const Catalog& catalog, std::uint64_t seed)
       catalog_(catalog) {
     stage_ = std::make_unique<Stage>([this](const std::string& name) -> Made {
         if (const CatalogEntry* found = entry(name)) return {found->maker(*this), found->layout};
-        return {std::make_unique<Unbuilt>(), ""};  // UNBUILT
+        bug("no class " + name);
+        return {};
     });
     screens_ = &stage_->root().add("group");
     overlays_ = &stage_->root().add("group");
@@ -92,8 +85,7 @@ void Palco::reshow() {
 
 void Palco::enter(const std::string& label) {
     const CatalogEntry* found = entry(label);
-    if (found && found->kind > CatalogEntry::minigame)
-        return bug("no screen " + label);  // UNBUILT: !found ||
+    if (!found || found->kind > CatalogEntry::minigame) return bug("no screen " + label);
     label_ = label;
     screens_->removeChildren();
     stage_->open(label, *screens_, [this](Clip& made) { screen_ = &made; });

@@ -120,7 +120,7 @@ TEST_F(SeasonRules, TheDispatcherShowsEachStagesScreen) {
     }
 }
 
-TEST_F(SeasonRules, DISABLED_EveryPossibleHostHasAMinigame) {  // UNBUILT
+TEST_F(SeasonRules, EveryPossibleHostHasAMinigame) {
     for (const std::string& name : allCharacters()) EXPECT_TRUE(game.entry(minigameOf(game, name))) << name;
     EXPECT_EQ(minigameOf(game, "Avatar"), "Josefino");
     EXPECT_EQ(minigameOf(game, "Android"), "Convidado");

@@ -30,6 +30,23 @@ void ownEverything(Palco& palco) {
     palco.salvar();
 }
 
+void playSeason(Harness& game, RandomPlayer& player, int restartEvery) {
+    player.restartEvery = restartEvery;
+    bool crowned = false;
+    player.playUntil([&] {
+        crowned = crowned || (game.palco().etapa == Etapa::fim && isSomeone(game.palco().finalista[1]));
+        return game.palco().semana == 0;
+    });
+    if (!crowned) throw std::runtime_error("the season ended without a champion");
+}
+
+void presentSeason(Harness& game, RandomPlayer& player, int restartEvery) {
+    player.seek("btavancar");
+    player.restartEvery = restartEvery;
+    player.playUntil([&] { return game.palco().a_ativo != 2; });
+    if (game.palco().a_jogadores.empty()) throw std::runtime_error("the season ended without a champion");
+}
+
 }  // namespace
 
 const std::vector<Outing>& outings() {
@@ -52,6 +69,8 @@ const std::vector<Outing>& outings() {
         {"Tobias", guest("bt6")},
         {"boat", {"novabt", "btbarco", "btselecionar"}},
         {"boat as Melanie", {"novabt", "btbarco", "btselecionar3"}},
+        {"presenter", {"btapresentador", "btnovatemporada", "ahistoria.bt2"}},
+        {"presenter's own cast", {"btapresentador", "btnovatemporada", "ahistoria.bt1"}},
         {"trivia day", classic("telamodos.bt2"), {3, 5, 17}},
         {"fan day", classic("telamodos.bt4"), {0, 5, 21}},
         {"a Monday in October", classic("telamodos.bt3"), {1, 9, 12}},
@@ -69,15 +88,10 @@ void playOuting(Harness& game, RandomPlayer& player, const Outing& outing) {
         game.restart();
     }
     for (const std::string& control : outing.route) player.seek(control);
-    player.playUntil([&] { return game.screen() == "principal" && game.palco().semana > 0; });
-
+    player.playUntil([&] { return game.screen() == "principal" || game.screen() == "temporada"; });
+    game.palco().a_ativo == 2 ? presentSeason(game, player, restartEvery)
+                              : playSeason(game, player, restartEvery);
     player.restartEvery = restartEvery;
-    bool crowned = false;
-    player.playUntil([&] {
-        crowned = crowned || game.palco().etapa == Etapa::fim;
-        return game.palco().semana == 0;
-    });
-    if (!crowned) throw std::runtime_error("the season ended without a champion");
 }
 
 std::string playSeed(std::uint64_t seed) {

@@ -49,6 +49,14 @@ void RandomPlayer::playUntil(const std::function<bool()>& done) {
     check();
 }
 
+void RandomPlayer::flail(int moves) {
+    for (; moves > 0; --moves) {
+        tapSomething();
+        wait(random_.oneIn(10) ? 300 : 15);
+    }
+    game_.takeBugs();
+}
+
 void RandomPlayer::move() {
     const bool tapped = tapSomething();
     check();
@@ -90,8 +98,11 @@ double RandomPlayer::appeal(const Node& control) const {
     const std::string& name = control.name();
     const bool ofTheScreen = &control.holder() == &game_.palco().screen();
     if (name == "btdeixar" || name == "btnovatemporada") return 0;
-    if (game_.screen() == "inicial" && ofTheScreen) return name == "jogarbt" ? 1 : 0;
+    if (game_.screen() == "inicial" && ofTheScreen)
+        return name == (game_.palco().a_ativo == 2 ? "btapresentador" : "jogarbt");
     if (game_.screen() == "principal" && ofTheScreen) return name == "novo" ? 60 : name.size() > 4 ? 8 : 1;
+    if (game_.screen() == "apresentador" && ofTheScreen) return name == "btcontinuartemporada" ? 1 : 0;
+    if (game_.screen() == "temporada" && ofTheScreen) return name == "btavancar" ? 12 : 1;
     // Elsewhere than on the social page, this button abandons the set-up of a season.
     return name == "btmenu" && game_.screen() != "pc" ? 0 : 1;
 }

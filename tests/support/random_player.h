@@ -16,6 +16,9 @@ public:
     /// Plays until a condition holds.
     void playUntil(const std::function<bool()>& done);
 
+    /// Makes some moves and judges nothing, for games that are damaged on purpose.
+    void flail(int moves);
+
     /// Restarts the game from its stores once in about this many moves; 0 for never.
     int restartEvery = 0;
     /// Runs after every tick.

@@ -1,0 +1,82 @@
+#include "support/game_test.h"
+#include "support/random_player.h"
+#include "support/scratch_folder.h"
+
+namespace vorlane {
+namespace {
+
+const Names kFiles = {"vorlanejogo.json", "vorlanejogo2.json", "vorlanejogo3.json", "vorlanejogo4.json"};
+
+TEST(DamagedSaves, UnreadableFilesAreKeptAndTheGameStarts) {
+    for (const std::string& damage :
+         Names{"", "{\"semana\": 3, \"jog", std::string("\0\xff\x01", 3), std::string(100'000, '[')}) {
+        const ScratchFolder folder;
+        for (const std::string& file : kFiles) folder.write(file, damage);
+        FileStorage files(folder.path);
+        CheckedGame game(1, FakeClock().date, &files);
+        game.tick();
+        EXPECT_EQ(game.screen(), "abertura");
+        for (const std::string& file : kFiles) {
+            EXPECT_TRUE(std::filesystem::exists(folder.path + "/" + file + ".damaged-1")) << file;
+            EXPECT_EQ(folder.read(file + ".damaged-1"), damage);
+        }
+    }
+}
+
+TEST(DamagedSaves, ATornProfileFallsBackOnThePreviousSave) {
+    const ScratchFolder folder;
+    FileStorage files(folder.path);
+    CheckedGame game(1, FakeClock().date, &files);
+    game.midSeason();
+    game.palco().salvar();
+    folder.write("vorlanejogo2.json", "{\"estre");
+    game.restart();
+    EXPECT_EQ(game.palco().estrela, 3);
+}
+
+TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
+    FileStorage files("/dev/null/vorlane");
+    Harness game(1, FakeClock().date, &files);
+    RandomPlayer player(game, 1);
+    EXPECT_NO_THROW(playOuting(game, player, outings().front()));
+}
+
+class HandEditedSave : public testing::TestWithParam<int> {};
+
+// The game may report what it does not know. It must neither crash nor hang, and the next launch must
+// still reach the main menu, from which a new season can start.
+TEST_P(HandEditedSave, NeverCrashesOrHangs) {
+    const Value nonsense[] = {-1.0,
+                              4.0,
+                              14.0,
+                              99.0,
+                              2e9,
+                              -2e9,
+                              "Fulano",
+                              "../Beni",
+                              Names{},
+                              Names{"Fulano", "", "Ninguém"},
+                              std::vector{-3.0, 77.0}};
+    Random editor(GetParam());
+    Harness game(GetParam());
+    game.midSeason(GetParam() % 4);
+    game.palco().etapa =
+        editor.shuffled(std::vector{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 13, 14, 25, 28, 30, 57}).front();
+    game.palco().salvar();
+    for (auto& [name, record] : game.memory.records) {
+        for (auto& [key, value] : record) {
+            const bool leadsToTheMenu = key == "versaodojogo" || key == "tutorial";
+            if (!leadsToTheMenu && editor.oneIn(4)) value = nonsense[editor.draw(std::size(nonsense)) - 1];
+        }
+    }
+    game.restart();
+    RandomPlayer(game, GetParam()).flail(400);
+    game.restart();
+    game.tick();
+    EXPECT_EQ(game.screen(), "inicial");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HandEditedSave, testing::Range(0, 40));
+
+}  // namespace
+}  // namespace vorlane
