@@ -28,6 +28,7 @@ void ownEverything(Palco& palco) {
     palco.aventura.items.fill(2);
     for (const Special& special : specials()) palco.*special.flag = 2;
     palco.salvar();
+    palco.apagarTemporada();
 }
 
 void playSeason(Harness& game, RandomPlayer& player, int restartEvery) {
@@ -98,7 +99,11 @@ std::string playSeed(std::uint64_t seed) {
     const Outing& outing = outings()[seed % outings().size()];
     Harness game(seed, outing.date);
     RandomPlayer player(game, ~seed);
-    if (seed / outings().size() % 2 == 1) player.restartEvery = 150;
+    const auto round = seed / outings().size();
+    if (round % 2 == 1) player.restartEvery = 150;
+    // Random taps lose most trials; only a darling of the public lasts long enough to see the late weeks from
+    // inside.
+    if (round % 4 >= 2) game.palco().myseguidores = 700'000;
     try {
         playOuting(game, player, outing);
         return "";

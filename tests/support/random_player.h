@@ -51,8 +51,8 @@ const std::vector<Outing>& outings();
 /// Plays one outing from the main menu to its champion, on a profile that owns everything.
 void playOuting(Harness& game, RandomPlayer& player, const Outing& outing);
 
-/// Plays the outing that a seed stands for, with restarts on every other round of the outings. Returns what
-/// went wrong, naming the seed, or nothing.
+/// Plays the outing that a seed stands for: each round of the outings with or without restarts, and with or
+/// without a large following. Returns what went wrong, naming the seed, or nothing.
 std::string playSeed(std::uint64_t seed);
 
 }  // namespace vorlane
