@@ -29,6 +29,7 @@ void requireEachOnce(const Names& cast) {
 }  // namespace
 
 void RandomPlayer::seek(const std::string& ending) {
+    seeking_ = true;
     playUntil([&] {
         for (const Node* control : game_.listeners()) {
             const auto point =
@@ -39,6 +40,7 @@ void RandomPlayer::seek(const std::string& ending) {
         }
         return false;
     });
+    seeking_ = false;
 }
 
 void RandomPlayer::playUntil(const std::function<bool()>& done) {
@@ -88,7 +90,7 @@ bool RandomPlayer::tapSomething() {
         if (game_.palco().stage().focus()) game_.type("Que situação, \"{né}\"? 🎉");
         // A second tap lands on whatever has come up there, unless that would abandon the game.
         const Node* next = game_.palco().stage().hit(*point);
-        if (random_.oneIn(8) && next && appeal(*next) > 0) game_.tap(*point);
+        if (!seeking_ && random_.oneIn(8) && next && appeal(*next) > 0) game_.tap(*point);
         return true;
     }
     return false;

@@ -35,6 +35,7 @@ private:
     Harness& game_;
     Random random_;
     int idleTicks_ = 0;
+    bool seeking_ = false;  ///< A second tap could then go past the control sought.
 };
 
 /// One way of starting a game from the main menu.
