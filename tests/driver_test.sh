@@ -24,6 +24,7 @@ go eventomsg nenhuma|"ok":false
 look|{"path":"btOpcoes","x":746,"y":146}
 tap 746 146|"ok":true
 look|"screen":"opcoes"
+tap btMais|"ok":true
 tap btLigarSom|"ok":true
 tap btjogar|"ok":true
 show nenhuma|"ok":false

@@ -69,7 +69,8 @@ private:
             if (!parse(rest, number) || number < 0) throw std::runtime_error("expected a count of ticks");
             return game_.tick(number);
         }
-        if (command == "tap") return parse(rest, point.x, point.y) ? game_.tap(point) : game_.tap(rest);
+        if (command == "tap")
+            return parse(rest, point.x, point.y) ? game_.tap(point) : game_.tap(game_.pointOn(rest));
         if (command == "press") return game_.press(pointIn(rest));
         if (command == "move") return game_.move(pointIn(rest));
         if (command == "release") return game_.release();

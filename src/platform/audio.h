@@ -25,6 +25,9 @@ public:
     Speakers();
     ~Speakers() override;
 
+    /// False when there is no sound device.
+    bool working() const { return open_; }
+
     void playEffect(const std::string& name) override;
     void playTune(const std::string& name, bool looping) override;
     void stopAll() override;

@@ -74,12 +74,17 @@ TEST_F(Assets, NoDrawingUsesWhatTheRendererIgnores) {
     }
 }
 
-TEST_F(Assets, EverySoundPortraitAndBadgeIsThere) {
+// The real mixer reports a sound that it cannot decode as a bug.
+TEST_F(Assets, TheMixerPlaysEverySound) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Speakers speakers;
+    ASSERT_TRUE(speakers.working());
     for (const Sound& sound : sounds::all) {
-        EXPECT_TRUE(
-            readAsset("sounds/" + std::string(sound.library) + ".ogg").value_or("").starts_with("OggS"))
-            << sound.library;
+        sound.tune ? speakers.playTune(sound.library, true) : speakers.playEffect(sound.library);
     }
+}
+
+TEST_F(Assets, EveryPortraitAndBadgeIsThere) {
     for (const std::string& name : allCharacters()) drawingSize("portraits/" + name);
     for (int number = 1; number <= 31; ++number) drawingSize("badges/" + std::to_string(number));
 }

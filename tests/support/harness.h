@@ -47,6 +47,9 @@ public:
     /// A point at which a finger reaches the control at a path, if there is one.
     std::optional<Point> reach(std::string_view path) const;
     std::optional<Point> reach(const Node& target) const;
+    /// The same, but an object that is in plain sight and ignores taps will also do. Throws when there is
+    /// none.
+    Point pointOn(std::string_view path) const;
     bool canTap(std::string_view path) const { return reach(path).has_value(); }
     void tap(std::string_view path);
     void tap(Point point);

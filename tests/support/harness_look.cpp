@@ -1,6 +1,7 @@
 // The members of Harness that look at the stage as a player does.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/fonts.h"
 #include "platform/stage.h"
@@ -61,6 +62,17 @@ std::optional<Point> Harness::reach(const Node& target) const {
         }
     }
     return std::nullopt;
+}
+
+Point Harness::pointOn(std::string_view path) const {
+    const Node& target = node(path);
+    if (const auto point = reach(target)) return *point;
+    const Rect box = target.bounds().intersection(kStageRect);
+    const Node* hit = palco_->stage().hit(box.centre());
+    const bool covered = hit && !within(hit, target) && !within(&target, *hit);
+    if (!target.showing() || box.empty() || covered)
+        throw std::runtime_error(std::string(path) + " is hidden or covered");
+    return box.centre();
 }
 
 std::vector<Node*> Harness::listeners() const {
