@@ -32,6 +32,7 @@ class ReactionRibbon : public View {
     void setUp() override {
         onPage(1, [this] { stop(); });
         onPage("fim", [this] { go(1); });
+        for (const char* run : {"curtiu", "naocurtiu"}) onPage(run, [this] { palco.effect(sounds::bolha); });
     }
 };
 

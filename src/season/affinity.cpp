@@ -12,7 +12,7 @@ void react(Palco& palco, const std::string& name, const char* reaction) {
     if (palco.isPlayer(name) || !isSomeone(name)) return;
     Clip& ribbon = palco.overlay("faixar");
     ribbon.replay(reaction);
-    ribbon.get<Card>("quem").showMember(name);
+    ribbon.get<Card>("icone").showMember(name);
 }
 
 }  // namespace

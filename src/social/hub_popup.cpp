@@ -67,11 +67,11 @@ class HubPopup : public View {
 
     void aliar2() {
         if (palco.aliancatotal >= kMostAllies) return go(replacing);
+        palco.mutar();
         formAlliance(palco, palco.possivel);
         judgeInPublic(palco, kAccepting, palco.possivel);
         // The member shows their pleasure, but the affinity stays as it is.
         afinidadeBoa(palco, palco.possivel);
-        palco.mutar();
         sealAlliance();
     }
 
@@ -83,14 +83,15 @@ class HubPopup : public View {
     }
 
     void recusa() {
+        palco.mutar();
         judgeInPublic(palco, kRefusing, palco.possivel);
         keepingHubCurrent(palco, [this] { badStep(palco, palco.possivel); });
-        palco.mutar();
         palco.keepMusic(sounds::musicamenu);
         go(closed);
     }
 
     void offerReplacement() {
+        palco.aliancatotal = kMostAllies;
         setText("texto", "VOCÊ ESTÁ CRIANDO UMA NOVA ALIANÇA COM " + shownName(palco.possivel));
         card("imagem").showMember(palco.possivel);
         for (int slot = 1; slot <= kMostAllies; ++slot) {

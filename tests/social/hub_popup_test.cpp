@@ -31,6 +31,19 @@ TEST_F(HubOffers, AcceptingIsFreeAndLeavesTheAffinityAlone) {
     EXPECT_EQ(game.atitude.back(), "1 Público não gostou que aceitou aliança com Ana");
 }
 
+TEST_F(HubOffers, EitherAnswerRunsItsRibbonWithABubble) {
+    for (const auto& [button, first] : {std::pair{"btaliar", 2}, {"btrecusa", 62}}) {
+        reset();
+        offerFrom("Ana");
+        audio.played.clear();
+        tap(std::string("abriralianca.") + button);
+        EXPECT_EQ(clip("faixar").page(), first);
+        EXPECT_TRUE(node("faixar.icone").showing() && contains(audio.played, sounds::bolha.library));
+        tick(59);
+        EXPECT_TRUE(clip("faixar").page() == 1 && !clip("faixar").playing());
+    }
+}
+
 TEST_F(HubOffers, WithThreeAlliesNothingChangesUntilOneIsDroppedOrTheOfferRefused) {
     ally({"Nick", "Ruth", "Beni"});
     offerFrom("Ana");
