@@ -34,9 +34,8 @@ void startWeek(Palco& palco) {
     palco.show(palco.provadorei);
 }
 
-/// The cast votes in court mode, until the last weeks; otherwise the public does.
 void showVote(Palco& palco, int kind, const char* publicPoll) {
-    if (palco.semana >= 13 || palco.modocorte != 2) return palco.show(publicPoll);
+    if (!courtVotes(palco)) return palco.show(publicPoll);
     palco.c_tipo = kind;
     palco.show("acorte");
 }
@@ -98,6 +97,10 @@ void novojogo2(Palco& palco) {
             palco.mutar();
             return palco.inGame() ? palco.panel("msg").go(28) : palco.show("provadoexilio");
     }
+}
+
+bool courtVotes(const Palco& palco) {
+    return palco.modocorte == 2 && palco.semana < 13;
 }
 
 std::string minigameOf(const Palco& palco, const std::string& host) {

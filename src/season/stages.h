@@ -37,4 +37,7 @@ void novojogo2(Palco& palco);
 /// The label of the minigame that a host, or a neutral trial, is played on.
 std::string minigameOf(const Palco& palco, const std::string& host);
 
+/// The cast votes on the dungeon in court mode, until the last weeks; otherwise the public does.
+bool courtVotes(const Palco& palco);
+
 }  // namespace vorlane

@@ -17,6 +17,7 @@ class FollowerCampaign : public View {
     void offerNominees() {
         setText("texto", palco.etapa == Etapa::salvacao ? "QUEM SEUS FÃS DEVEM SALVAR?"
                                                         : "QUEM SEUS FÃS DEVEM ELIMINAR?");
+        clip("dica").go(courtVotes(palco) ? "corte" : "publico");
         const bool lucky = palco.random.oneIn(3);
         const int slots = palco.ncala == 2 || palco.ncala == 3 ? palco.ncala : 4;
         bool anyone = false;

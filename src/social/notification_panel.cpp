@@ -99,6 +99,8 @@ class NotificationPanel : public View {
         card("imagem").showMember(personagem, badges);
         card("outro").showMember(scene.text.find("{other}") == std::string::npos ? palco.jogador : terceiro,
                                  badges);
+        child("outro").setVisible(!scene.flag("alone"));
+        lineUp(*this, {"imagem", "ato", "outro"}, 0, child("outro").x() - child("ato").x());
         clip("cenario").go(palco.random.draw(4));
 
         // The Monsenhor takes no sides.

@@ -74,8 +74,8 @@ bool ProfileCard::pay(int points) {
     return true;
 }
 
-void ProfileCard::act(const char* page, const PublicVerdict& verdict, int points) {
-    if (pay(points)) {
+void ProfileCard::act(const char* page, const PublicVerdict& verdict) {
+    if (pay(1)) {
         go(page);
         judgeInPublic(palco, verdict, perfil);
     }
@@ -227,7 +227,7 @@ void ProfileCard::aliarno() {
 
 void ProfileCard::presentear() {
     if (palco.presente < 1) return void(child("btpresente").animate("shake"));
-    clip("coracao").replay(2);
+    palco.panel("coracao").replay(2);
     palco.effect(sounds::sompresente);
     --palco.presente;
     if (palco.presente2 > 0) --palco.presente2;

@@ -41,7 +41,7 @@ private:
     void setUpActions();
     void wireActions();
     bool pay(int points);
-    void act(const char* page, const PublicVerdict& verdict, int points = 1);
+    void act(const char* page, const PublicVerdict& verdict);
     void showEncounter(const char* mood);
     void askForAlliance();
     void voltarperfil2();

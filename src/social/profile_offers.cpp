@@ -25,6 +25,14 @@ Mark markOf(const Palco& palco, const std::string& member) {
     return contains(nominees(palco), member) ? Mark::dungeon : member == palco.rei ? Mark::king : Mark::plain;
 }
 
+/// The page of the hint that stands where the actions would be.
+const char* hintFor(const Palco& palco, const std::string& member, bool locked) {
+    if (palco.semana < 1) return locked ? "bloqueio" : "escolha";
+    if (palco.jogando == 4 && contains(palco.exilio, member)) return "exilio";
+    if (palco.inGame()) return palco.isPlayer(member) ? "voce" : "saiu";
+    return "fora";
+}
+
 }  // namespace
 
 void ProfileCard::cheque() {
@@ -50,6 +58,7 @@ void ProfileCard::cheque() {
         child(each).setVisible(sociable && (palco.dbotao == 2 || fanDay));
     for (const char* each : {"btassustar", "assombro"})
         child(each).setVisible(sociable && palco.mes == kOctober);
+    clip("assombro").go(2);
     arrangeActions();
 
     child("afinidade").setVisible(sociable && seat);
@@ -85,10 +94,8 @@ void ProfileCard::arrangeActions() {
     child("assombro").setX(child("btassustar").x());
     const bool anyOffered =
         std::ranges::any_of(all, [this](const auto& each) { return child(each).visible(); });
-    child("dica").setVisible(!anyOffered);
-    clip("dica").go(palco.semana < 1                           ? "escolha"
-                    : palco.isPlayer(perfil) && palco.inGame() ? "voce"
-                                                               : "fora");
+    child("dica").setVisible(palco.semana < 1 || !anyOffered);
+    clip("dica").go(hintFor(palco, perfil, child("btbloqueio").visible()));
 }
 
 void ProfileCard::showAffinity() {

@@ -17,7 +17,10 @@ void ProfileCard::setUpRomance() {
 void ProfileCard::amar() {
     constexpr PublicVerdict verdict{"Público não gosta do seu romance com ",
                                     "Público gosta do seu romance com ", true};
-    act(palco.nuromance < 2 ? "amar" : "namoro", verdict, 2);
+    if (!pay(2)) return;
+    go(palco.nuromance < 2 ? "amar" : "namoro");
+    judgeInPublic(palco, verdict, perfil);
+    atualizar(palco);
 }
 
 void ProfileCard::flirt() {

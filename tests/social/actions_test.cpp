@@ -139,6 +139,7 @@ TEST_F(SocialActions, AGiftWinsEvenTheRivalWhileGiftsLast) {
     revisit();
     open("Ana");
     tap("perfil.btpresente");
+    EXPECT_TRUE(clip("coracao").playing());
     EXPECT_EQ(std::tuple(affinity("Ana"), game.presente2, game.parceria), std::tuple(10, 0, 20));
     EXPECT_EQ(game.notificacao, Names{"acabou"});
     EXPECT_EQ(clip("riv").page(), 22);
@@ -153,7 +154,9 @@ TEST_F(SocialActions, AFlirtLeadsToAProposalFromNineUnlessRebuffed) {
         affinity("Ana") = liking;
         open("Ana");
         tapDrawing("perfil.btamar", {1, reaction});
-        tap("perfil.btok");
+        const Point ok = reach("perfil.btok").value();
+        tap(ok);
+        if (proposes) tap(ok);  // A double tap gives no answer.
         ASSERT_EQ(canTap("perfil.btaceitar"), proposes) << liking << " " << reaction;
         if (proposes) tap("perfil.btrecusar");
         EXPECT_TRUE(clip("perfil").isOn("Ana") && game.nuromance == 1);

@@ -113,7 +113,10 @@ TEST_F(ProfilePage, TwoStarsUnlockAMemberForGood) {
     EXPECT_EQ(std::pair(game.estrela, game.dmorte), std::pair(1, 1));
 
     game.estrela = 2;
-    tap("perfil.btbloqueio");
+    const Point lock = reach("perfil.btbloqueio").value();
+    tap(lock);
+    tap(lock);
+    ASSERT_EQ(screen(), "selecao") << "a double tap must not start a season";
     EXPECT_TRUE(canTap("perfil.btselecionar") && !canTap("perfil.btbloqueio"));
     EXPECT_EQ(game.participantes, [] {
         Names pool = baseCast();
@@ -140,6 +143,26 @@ TEST_F(ProfilePage, PracticeIsNeverJudgedAsTheWeeksTrial) {
     tickUntil([&] { return screen() != "Chorona"; });
     EXPECT_EQ(screen(), "principal");
     EXPECT_EQ(std::tie(game.rei, game.etapa, game.provas), std::tuple("Ana", 4, provas));
+}
+
+TEST_F(ProfilePage, OnTheIslandItOnlyTellsOfTheExiles) {
+    game.trebotao = game.dbotao = game.fanfic = 2;
+    game.edicao = 3;
+    ally({"Nick"});
+    for (const char* name : {"Ana", "Caio"}) eliminar(game, name);
+    game.exilio = {"Ana", "Caio"};
+    game.jogando = 4;
+    revisit();
+    tap("btveroexilio");
+    for (const auto& [icon, name] : {std::pair{"icone1", "Ana"}, {"icone2", "Caio"}}) {
+        tap(icon);
+        EXPECT_EQ(std::tuple(text("perfil.nome"), text("perfil.textinho")), std::tuple(name, "TÁ FORA!"));
+        EXPECT_TRUE(clip("perfil.dica").isOn("exilio"));
+        EXPECT_EQ(controls().size(), 3u) << "biography, video and close";
+        tap("perfil.btfechar");
+    }
+    tap("btveracorte");
+    EXPECT_EQ(screen(), "principal");
 }
 
 TEST_F(ProfilePage, APromotionShowsOnlyWithAnAddressAndSilencesTheGame) {

@@ -56,5 +56,29 @@ TEST_F(SocialFeed, TheCampaignComesOnceAPollAndNeedsLuckOrFavour) {
     }
 }
 
+TEST_F(SocialFeed, ACampaignDecidesThePollThatFollows) {
+    const Names dungeon = {"Ana", "Nick", "Ruth", "Beni"};
+    for (const auto& [stage, count, poll] : {std::tuple{7, 3, "publico"}, {13, 4, "salvi"}}) {
+        for (int slot = 1; slot <= count; ++slot) {
+            SCOPED_TRACE(poll + std::to_string(slot));
+            reset();
+            game.modovoto = game.segredo = 2;
+            game.mutirao = 1;
+            game.afpublico = 70;
+            game.etapa = stage;
+            game.ncala = count;
+            for (int k = 1; k <= count; ++k) removeName(game.jogadores, game.berlinda[k] = dungeon[k - 1]);
+            revisit();
+            tap("btrede");
+            tap("abrirmutirao.be" + std::to_string(slot));
+            tap("abrirmutirao.continuar");
+            tap("novo");
+            ASSERT_EQ(screen(), poll);
+            tickUntil([&] { return canTap("btContinuar"); });
+            EXPECT_EQ(contains(game.jogadores, dungeon[slot - 1]), stage == 13);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorlane

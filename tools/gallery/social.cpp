@@ -9,6 +9,14 @@ void showHub(Harness& game) {
     game.go("abriralianca", 1);
 }
 
+void showSelection(Harness& game) {
+    game.palco().c[20] = 2;
+    game.palco().tutorial = 9;
+    game.palco().salvar();
+    game.palco().apagarTemporada();
+    game.show("selecao");
+}
+
 void openAlly(Harness& game) {
     showHub(game);
     game.go("perfil", game.palco().alianca);
@@ -50,12 +58,33 @@ void profileScenes(Gallery& gallery) {
         showHub(game);
         game.go("perfil", game.palco().carrasco);
     });
-    gallery.pages("perfil-selecao", "perfil",
-                  [](Harness& game) {
-                      game.palco().apagarTemporada();
-                      game.show("selecao");
-                  },
-                  {"Avatar", "Homem-Pipoca", "Morte"});
+    gallery.pages("perfil-selecao", "perfil", showSelection, {"Avatar", "Homem-Pipoca"});
+    gallery.film("perfil-bloqueio", [&gallery](Harness& game) {
+        game.palco().estrela = 3;
+        game.palco().trebotao = 2;
+        showSelection(game);
+        game.tap("icone27");
+        game.tick(30);
+        gallery.shoot(game, "antes");
+        game.tap("perfil.btbloqueio");
+        game.tick(30);
+        gallery.shoot(game, "depois");
+    });
+    gallery.film("perfil-presente", [&gallery](Harness& game) {
+        game.midSeason();
+        openAlly(game);
+        game.tick(30);
+        game.tap("perfil.btpresente");
+        game.tick(14);
+        gallery.shoot(game, "coracao");
+    });
+    gallery.scene("perfil-exilio", [](Harness& game) {
+        Palco& palco = game.palco();
+        palco.jogando = 4;
+        palco.exilio = palco.eliminados;
+        game.show("oexilio");
+        game.tap("icone2");
+    });
     gallery.pages(
         "perfil", "perfil",
         [](Harness& game) {
@@ -121,6 +150,11 @@ static const Scenes scenes("social", [](Gallery& gallery) {
         game.tap("abrirmutirao.be2");
         game.tick(30);
         gallery.shoot(game, "3");
+    });
+    gallery.scene("nota-monsenhor", [](Harness& game) {
+        game.palco().jogador = "Monsenhor";
+        game.palco().notificar("talk", game.palco().conselheiro);
+        showHub(game);
     });
     Names kinds = {"talk"};
     for (const Element& kind : texts("social/notifications").children) kinds.push_back(kind["name"]);
