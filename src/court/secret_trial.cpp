@@ -28,8 +28,9 @@ class SecretTrial : public Ceremony {
     void begin() override {
         palco.loop(sounds::musicasegredo);
         drawRoles();
-        logReaction();
         palco.salvar();
+        // Only the close stores this line: a restart draws the roles afresh, and their own line with them.
+        logReaction();
     }
 
     void drawRoles() {

@@ -55,6 +55,17 @@ TEST(SecretTrial, ShowsThePlayerTheRoleThatWasDrawn) {
     }
 }
 
+TEST_F(CourtTest, ARestartedSecretTrialLogsOnlyTheRoleThatStays) {
+    p.etapa = Etapa::segredo;
+    p.carta = 8;
+    open("revelar", {1, 1});
+    EXPECT_EQ(stored().paladino, "Beni");
+    open("principal");
+    open("revelar", {2, 1});
+    playOut();
+    EXPECT_EQ(stored().atitude, Names{"6 Público gostou que você é Carrasco"});
+}
+
 void openAttack(Court& court, const Names& nominees, const char* executioner, const char* paladin,
                 std::vector<int> draws) {
     court.imprison(nominees);
