@@ -33,6 +33,7 @@ class AmnestyTrial : public Ceremony {
         onPage(4, [this] { choose(); });
         onPage("berlinda", [this] {
             showRow(dungeonSlots(palco, 3), kBadges, Mark::dungeon);
+            card("livre").showMember(palco.principe, kBadges);
             fillIn("legenda", {palco.principe});
             palco.effect(sounds::someliminado);
         });
@@ -72,7 +73,7 @@ class AmnestyTrial : public Ceremony {
     }
 
     void playerFrees(const std::string& name) {
-        judgeInPublic(palco, kLikedOnOne, "que você salvou " + shownName(name));
+        judgeInPublic(palco, kLikedOnOne, "que você salvou " + name);
         if (palco.ealiado(name)) palco.conquistar(24);
         palco.troll = name;
         goodStep(palco, name);

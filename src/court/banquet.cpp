@@ -10,7 +10,7 @@ namespace vorlane {
 /// left out may not, and an undone weekly task is paid for here.
 class CourtBanquet : public Ceremony {
     using Ceremony::Ceremony;
-    using enum Relation;
+    using Affinities = Family<int, kSeats>;
 
     void setUp() override {
         onPage(1, [this] {
@@ -59,20 +59,36 @@ class CourtBanquet : public Ceremony {
         for (const std::string& host : others())
             (invitesPlayer(host) ? meescolheram : naoescolheram).push_back(host);
 
+        const Affinities before = palco.af;
         talkToPlayer(palco);
-        if (palco.inGame() && palco.feztarefa < 2) {
-            const std::string complainer = someoneElse(palco);
-            palco.notificar("tarefa", complainer);
-            trocarAfinidade(palco, complainer, -2);
-        }
+        if (palco.inGame() && palco.feztarefa < 2) complainOfTask();
         finalizarbanquete();
 
         CastGrid::open(palco, Grid::banquetGuests, minhalista);
-        CastGrid::open(palco, Grid::banquetHosts, meescolheram);
-        CastGrid::open(palco, Grid::banquetSnubs, naoescolheram);
+        showChanges(CastGrid::open(palco, Grid::banquetHosts, meescolheram), before);
+        showChanges(CastGrid::open(palco, Grid::banquetSnubs, naoescolheram), before);
         child("ninguem").setVisible(meescolheram.empty());
         beside("texto").setText("RESULTADO");
         beside("btContinuar").show();
+    }
+
+    void complainOfTask() {
+        const std::string complainer = someoneElse(palco);
+        palco.notificar("tarefa", complainer);
+        trocarAfinidade(palco, complainer, -2);
+        tell("tarefa");
+        fillIn("info.legenda", {complainer});
+    }
+
+    void showChanges(const CastGrid& row, const Affinities& before) {
+        for (const auto& cell : row.children()) {
+            const int seat = palco.seatOf(cell->name());
+            const int change = seat ? palco.af[seat] - before[seat] : 0;
+            if (change == 0) continue;
+            cell->add(change > 0 ? "warmed" : "cooled", {-12, 19})
+                .setName("mudanca")
+                .setText((change > 0 ? "+" : "") + std::to_string(change));
+        }
     }
 
     void finalizarbanquete() {

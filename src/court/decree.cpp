@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "core/cast.h"
 #include "core/cast_grid.h"
 #include "court/ceremony.h"
 #include "court/court.h"
@@ -58,8 +57,7 @@ class KingsDecree : public Ceremony {
     Clip& dec(int number) const { return holder().clip("dec" + std::to_string(number)); }
 
     void announce() {
-        card("personagem").showMember(decider());
-        setText("texto1", shownName(decider()));
+        present("personagem", "texto1", decider());
         if (palco.agentes == 4) setText("texto", "O CONSELHEIRO DEVE FAZER UM DECRETO");
     }
 
@@ -123,7 +121,7 @@ class KingsDecree : public Ceremony {
         judgeInPublic(palco,
                       {"Público não gostou que você deu o chapéu do bobo para ",
                        "Público gostou que você deu o chapeú do bobo para "},
-                      shownName(name));
+                      name);
         badStep(palco, name);
         go(6);
     }

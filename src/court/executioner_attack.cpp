@@ -3,7 +3,6 @@
 #include "court/court.h"
 #include "season/affinity.h"
 #include "season/season.h"
-#include "season/stages.h"
 
 namespace vorlane {
 
@@ -122,8 +121,8 @@ class ExecutionerAttack : public Ceremony {
         const std::string carrasco = shownName(palco.carrasco);
         const std::string pick = shownName(escolhido);
         onTap("bt1", [this] { letFall(); }).setText("DEIXAR QUE " + carrasco + " ELIMINE " + pick);
-        onTap("bt2", [this, pick] {
-            judgeInPublic(palco, kLikedOnOne, "que você salvou " + pick + " do Carrasco");
+        onTap("bt2", [this] {
+            judgeInPublic(palco, kLikedOnOne, "que você salvou " + escolhido + " do Carrasco");
             goodStep(palco, escolhido);
             rescue();
         }).setText("ELIMINAR " + carrasco + " E SALVAR " + pick);
@@ -144,22 +143,13 @@ class ExecutionerAttack : public Ceremony {
         for (const std::string& spared : without(nominees_, {perdeu})) addMember(palco.jogadores, spared);
         palco.segredo = 2;
         eliminar(palco, perdeu);
-        palco.ncala = 0;
-        palco.berlinda[1] = palco.berlinda[2] = palco.berlinda[3] = kNinguem;
-
-        if (palco.inGame()) {
-            if (palco.isPlayer(palco.carrasco)) {
-                palco.conquistar(22);
-                judgeInPublic(palco, kLikedOnOne, "que você eliminou " + perdeu);
-            }
-            palco.etapa = Etapa::banquete;
-            palco.seguidores += 3000;
-        } else {
-            palco.etapa = Etapa::provaDoRei;
-            ++palco.semana;
+        if (palco.inGame() && palco.isPlayer(palco.carrasco)) {
+            palco.conquistar(22);
+            judgeInPublic(palco, kLikedOnOne, "que você eliminou " + perdeu);
         }
+        leaveDungeon(palco);
         palco.salvar();
-        palco.show(palco.inGame() ? "principal" : "historia");
+        palco.show(palco.ironde);
     }
 
     Names nominees_;

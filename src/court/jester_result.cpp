@@ -21,6 +21,7 @@ class JesterResult : public Ceremony {
         });
         onPage(4, [this] {
             present("personagem", "texto1", palco.bobo);
+            fillIn("legenda", {palco.bobo});
             palco.effect(sounds::vitoriaestrela);
         });
         onPage(5, [this] {
@@ -31,6 +32,7 @@ class JesterResult : public Ceremony {
         onPage(6, [this] {
             card("iconeberlinda").showMember(palco.bobo, {ally, rival, player}).mark(Mark::dungeon);
             setText("entrou", shownName(palco.bobo) + " ENTROU NO CALABOUÇO!");
+            fillIn("legenda", {palco.bobo});
             palco.effect(sounds::someliminado);
         });
         onPage(7, [this] { palco.cartabobo == revengeCard ? go("vingança") : leaveFor(Etapa::principe); });

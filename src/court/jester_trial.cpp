@@ -36,6 +36,7 @@ class JesterTrial : public Ceremony {
         onPage(6, [this] {
             setText("destino", "DECIDA O DESTINO D" + genero());
             showJester();
+            tell(contains(palco.jogadores, palco.jogador) ? "vota" : "calabouco");
             onTap("bthonra", [this] { vote(honra); });
             onTap("btvergonha", [this] { vote(vergonha); });
             if (palco.modovoto == 1) talkToPlayer(palco);

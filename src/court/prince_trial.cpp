@@ -2,6 +2,7 @@
 #include "court/court.h"
 #include "court/prince_roulette.h"
 #include "season/affinity.h"
+#include "season/season.h"
 #include "season/stages.h"
 
 namespace vorlane {
@@ -18,7 +19,7 @@ class PrinceTrial : public Ceremony {
         onPage(1, [this] {
             est = palco.random.draw(2);
             clip("ajuda").go(est);
-            tell(playerSitsOut() ? "fora" : "dentro");
+            tell(playersStanding());
             onTap("bt", [this] { irjogo(); });
         });
         onPage(3, [this] {
@@ -97,6 +98,15 @@ class PrinceTrial : public Ceremony {
     bool playerSitsOut() const {
         return semprincipe || !palco.inGame() || palco.isPlayer(palco.berlinda[1]) ||
                palco.isPlayer(palco.rei) || palco.simulado > 1;
+    }
+
+    /// Whether the player competes, or why not, as the presenter's pages are labelled.
+    const char* playersStanding() const {
+        if (!palco.inGame()) return "fora";
+        if (palco.isPlayer(palco.rei)) return "rei";
+        if (playerInDungeon(palco)) return "calabouco";
+        if (semprincipe) return "decreto";
+        return playerSitsOut() ? "simulado" : "dentro";
     }
 
     void irjogo() {

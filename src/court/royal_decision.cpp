@@ -17,7 +17,7 @@ class RoyalDecision : public Ceremony {
     static constexpr int kReasons = 8;
 
     void setUp() override {
-        onPage(1, [this] { card("personagem").showMember(palco.rei); });
+        onPage(1, [this] { present("personagem", "texto1", palco.rei); });
         onPage(2, [this] { palco.isPlayer(palco.rei) ? next() : giveReason(palco.random.draw(kReasons)); });
         onPage(3, [this] {
             CastGrid::open(palco, Grid::royalDecision, jogadores2,

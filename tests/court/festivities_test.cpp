@@ -31,6 +31,13 @@ TEST_F(CourtTest, TheBanquetWarmsGuestsAndMayCoolTheRest) {
               Names{"Beni"});
     EXPECT_EQ(affinity("Ruth"), 6);
     EXPECT_GT(std::ranges::count(p.af, 4), 0);
+    for (const char* row : {"quadrados7", "quadrados8"}) {
+        for (const auto& cell : node(row).children()) {
+            const Node* shown = cell->find("mudanca");
+            EXPECT_EQ(shown ? std::stoi(shown->text()) : 0,
+                      affinity(cell->name()) - (cell->name() == "Fran" ? 9 : 5));
+        }
+    }
     EXPECT_EQ(sender("tarefa"), "");
     tap("btContinuar");
     EXPECT_EQ(stored().etapa, Etapa::video);

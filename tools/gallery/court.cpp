@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "gallery.h"
 #include "platform/stage.h"
 #include "season/season.h"
@@ -105,6 +107,70 @@ void princeScenes(Gallery& gallery) {
     gallery.pages("alteza", "avisoroleta", open, {"escolha", 9});
 }
 
+/// The first week's twenty, who fill every grid to its last row.
+void fullHouse(Harness& game) {
+    Palco& palco = game.palco();
+    for (const std::string& name : palco.eliminados) addMember(palco.jogadores, name);
+    palco.escolhadecreto = 3;
+}
+
+void fullHouseScenes(Gallery& gallery) {
+    const auto open = [](const char* label, Prepare prepare = {}) {
+        return [=](Harness& game) {
+            fullHouse(game);
+            if (prepare) prepare(game.palco());
+            game.show(label);
+        };
+    };
+    gallery.pages("escolhareino-cheio", "tela", open("escolhareino", crownPlayer), {2});
+    gallery.walk("banquete-cheio", open("banquete", [](Palco& palco) { palco.feztarefa = 2; }));
+    gallery.film("alteza-cheio", [&](Harness& game) {
+        open("alteza", [](Palco& palco) {
+            std::swap(palco.jogadores[1], *std::ranges::find(palco.jogadores, palco.jogador));
+            palco.random.script({1, 4});
+        })(game);
+        for (const char* button : {"avisoroleta.bt", "btgirar"}) {
+            game.tap(button);
+            game.tick(75);
+            gallery.shoot(game, game.clip("roleta").page() == 1 ? "girar" : "escolher");
+        }
+    });
+}
+
+/// The pages that only a player in the leading role sees.
+void leadingRoleScenes(Gallery& gallery) {
+    const auto open = [](const char* label, Prepare prepare) {
+        return [=](Harness& game) {
+            prepare(game.palco());
+            game.show(label);
+        };
+    };
+    const auto avenge = [](Palco& palco) {
+        imprison(palco, palco.rival);
+        imprison(palco, palco.bobo = palco.jogador);
+        palco.cartabobo = 2;
+    };
+    gallery.pages("vinganca-jogador", "decisao", open("vinganca", avenge), {3});
+    const auto protect = [](Palco& palco) {
+        decreeFour(palco);
+        std::swap(palco.berlinda[3], palco.berlinda[4]);
+        palco.jogadores = nominees(palco);
+    };
+    gallery.pages("sinos-jogador", "protetor", open("sinos", protect), {4});
+    const auto fourth = [](Palco& palco) {
+        decreeFour(palco);
+        palco.ncala = 3;
+    };
+    gallery.pages("decreto", "decisao", open("decreto", fourth), {"quatro"});
+    gallery.pages("fogo-rei", "apresentador", open("fogo", crownPlayer), {3});
+    gallery.pages("alteza-rei", "avisoroleta.info", open("alteza", crownPlayer), {"rei", "calabouco"});
+    const auto ownRole = [](Harness& game) {
+        game.show("revelar");
+        game.go("provadosegredo", 5);
+    };
+    gallery.pages("revelar-papel", "provadosegredo.simbolo", ownRole, {"paladino", "plebeu"});
+}
+
 }  // namespace
 
 static const Scenes scenes("court", [](Gallery& gallery) {
@@ -134,6 +200,8 @@ static const Scenes scenes("court", [](Gallery& gallery) {
     });
     jesterScenes(gallery);
     princeScenes(gallery);
+    fullHouseScenes(gallery);
+    leadingRoleScenes(gallery);
 
     ceremony(gallery, "provadoarauto", "premio", {}, {1, 2, 3});
     const auto herald = [](Harness& game) { game.show("provadoarauto"); };
