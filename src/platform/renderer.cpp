@@ -16,7 +16,7 @@ constexpr double kWidestPressable = 500;  ///< Anything wider is an area of the 
 constexpr double kScaleSteps = 20;        ///< An object that grows is rasterised again at each twentieth.
 constexpr double kBoxEndMargin = 8;       ///< Pixels of plain middle that each end of a wide box keeps.
 constexpr std::size_t kReadyScreens = 4;
-constexpr std::size_t kPackedBytes = 90 << 20;
+constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
 

@@ -11,6 +11,8 @@ namespace vorlane {
 namespace {
 
 constexpr std::size_t kEntryBytes = 300;  ///< Roughly what an entry takes beside its pixels.
+/// What may be painted or dropped before the heap gives its free pages back.
+constexpr std::size_t kReturnedBytes = 32 << 20;
 
 template <class... Values>
 void append(std::string& key, const Values&... values) {
@@ -55,7 +57,7 @@ SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
     // Freed pictures are kept for the next ones: fresh pages from the system cost more than filling them
     // does.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
 
@@ -65,6 +67,7 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
     if (const auto known = entries_.find(key_); known == entries_.end()) {
         fresh = tightened(paint(look, box, scale));
         if (grey) fresh.picture.drainColour();
+        churned_ += fresh.picture.bytes();
         ready_.push_front({.key = key_, .corner = fresh.corner});
         entries_[ready_.front().key] = ready_.begin();
         used_.packed += kEntryBytes;
@@ -88,13 +91,22 @@ void SpriteCache::trim() {
             used_.packed += oldest.packed.bytes();
         }
         used_.ready -= oldest.sprite->picture.bytes();
+        churned_ += oldest.sprite->picture.bytes();
         oldest.sprite.reset();
         packed_.splice(packed_.begin(), ready_, std::prev(ready_.end()));
     }
     for (; used_.packed > budget_.packed && !packed_.empty(); packed_.pop_back()) {
         used_.packed -= packed_.back().packed.bytes() + kEntryBytes;
+        churned_ += packed_.back().packed.bytes();
         entries_.erase(packed_.back().key);
     }
+    if (churned_ < kReturnedBytes) return;
+    churned_ = 0;
+#ifdef __GLIBC__
+    // Painting and dropping pictures leaves holes of every size in the heap, which it keeps; a long game
+    // would end up holding its busiest screens' worth of memory for good.
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace vorlane

@@ -39,6 +39,7 @@ private:
     std::unordered_map<std::string_view, std::list<Entry>::iterator> entries_;
     Budget budget_;
     Budget used_{};
+    std::size_t churned_ = 0;  ///< Bytes painted or dropped since the heap last gave its free pages back.
     std::string key_;
 };
 
