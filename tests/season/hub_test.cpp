@@ -57,6 +57,21 @@ TEST_F(WeekHub, TheMarketComesOnceAWeekBeforeThePowerUpsAndNeitherHoldsContinueB
     }
 }
 
+TEST_F(WeekHub, OnlyTheOffersAndTheMarketLeaveContinueWithinReachAndNothingElse) {
+    arrive(6, Etapa::torre);
+    for (int page = 2; page <= 15; ++page) {
+        if (page == 4 || page == 5) continue;  // The pop-up has no such pages.
+        go("abriralianca", page);
+        EXPECT_EQ(canTap("novo"), page >= 8) << page;
+        if (page == 9 || page >= 12) {
+            EXPECT_FALSE(canTap("bt1")) << page;
+        }
+    }
+    go("msg", 2);
+    EXPECT_TRUE(canTap("msg.bt"));
+    EXPECT_FALSE(canTap("novo"));
+}
+
 TEST_F(WeekHub, TheVisitThatSkipsALateBanquetOffersTheTaskAndTheNextOneTheParty) {
     palco().festou = 1;
     arrive(13, Etapa::banquete);
