@@ -1,5 +1,7 @@
 // The rules of the minigames from the number hunt to the ghost photo that a winning play does not reach.
 
+#include <variant>
+
 #include "platform/assets.h"
 #include "trial/minigame_play.h"
 
@@ -138,6 +140,24 @@ TEST_F(QuickGameRules, AWrongAnswerCostsAPoint) {
         palco().pontos = 3;
         tap(each.button);
         EXPECT_EQ(text("pontostexto"), "2") << each.label;
+    }
+}
+
+TEST_F(QuickGameRules, AMissThatCostsNothingIsStillShown) {
+    struct Case {
+        const char* label;
+        std::vector<int> draws;
+        std::variant<const char*, Point> where;
+    };
+    for (const Case& each :
+         {Case{"moeda", {1}, "btGirar"}, Case{"Homem-Pipoca", {}, "bt3"}, Case{"Theodoro", {1}, "vazio2"},
+          Case{"Horácio", {1}, Point{472, 374}}, Case{"LocaDePedra", {}, Point{150, 420}}}) {
+        start(each.label, each.draws);
+        std::visit([this](auto where) { tap(where); }, each.where);
+        int ticks = 0;
+        for (; !clip("erro").playing() && ticks < 60; ++ticks) tick();  // The coin has to land first.
+        EXPECT_LT(ticks, 60) << each.label;
+        EXPECT_EQ(pontos(), 0) << each.label;
     }
 }
 

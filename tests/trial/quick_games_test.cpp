@@ -136,11 +136,13 @@ void playFridgeRaid(Hand& hand) {
     if (dozing) hand.tap("geladeira");
 }
 
-/// For the games that ask only for a tap on something that moves about.
+/// For the games that ask only for a tap on something that moves about: the finger goes where it was seen.
 WinningPlay chase(const char* label, const char* path) {
     return {label, [path](Hand& hand) {
+                const auto seen = hand.game.reach(path);
+                if (!seen) return;
                 hand.react();
-                hand.tap(path);
+                hand.tap(*seen);
             }};
 }
 

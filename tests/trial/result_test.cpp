@@ -26,6 +26,34 @@ TEST_F(TrialFlow, TheClockTakes31TicksASecondAndNeverShowsLessThanZero) {
     EXPECT_FALSE(canTap("cor1"));
 }
 
+TEST_F(TrialFlow, TheSkipShowsARedZeroForOneSecondAndAPlayerWhoIsOutSkipsTheTrial) {
+    beginSeason();
+    palco().tempo = 45;
+    palco().poderativado = 2;
+    show("Haike");
+    tap("temporizador.bt");
+    tick(55);
+    EXPECT_EQ(text("temporizador.textotempo"), "0");
+    EXPECT_EQ(clip("temporizador.fundotempo").page(), 2);
+    tick(31);
+    EXPECT_TRUE(clip("temporizador").isOn("acabou"));
+    tick(51);
+    EXPECT_TRUE(text("resumo").starts_with("Você ficou em")) << "a skipped trial misses no target";
+
+    beginSeason();
+    eliminar(palco(), palco().jogador);
+    const auto paid = [this] { return std::pair(palco().rubi, palco().atitude.size()); };
+    const auto before = paid();
+    palco().tempo = 45;
+    show("Haike");
+    EXPECT_FALSE(canTap("temporizador.bt"));
+    EXPECT_TRUE(clip("temporizador").isOn("acabou"));
+    tick(51);
+    EXPECT_EQ(screen(), "resultadoprova");
+    EXPECT_FALSE(contains(palco().concorrentes, palco().jogador));
+    EXPECT_EQ(paid(), before) << "no rubies and no word from the public";
+}
+
 TEST_F(TrialFlow, TheCardOpensOnItsMinigamesPageAndAKingCanPractise) {
     beginSeason();
     palco().rei = palco().jogador;

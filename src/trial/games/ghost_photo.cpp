@@ -10,6 +10,7 @@ class GhostPhoto : public Minigame {
         beginTrial({.limitepontos = 22, .reigningKingStep = true});
         clip("horacio").onPage(66, [this] { novaFoto(); });
         onTap("horacio", [this] { horaciof(); });
+        onTap("quadros", [this] { showMiss(); });
         novaFoto();
     }
 
