@@ -155,10 +155,13 @@ TEST_F(AliensToAsteroids, ABoneOrAnAnimalHeldOverItsTargetIsJudgedOnce) {
     EXPECT_EQ(pontos(), 1) << "the capybara takes no bone";
 }
 
-TEST_F(AliensToAsteroids, TheTimeOutEndsADrag) {
-    for (const auto& [host, object] :
-         {std::pair{"Feliz", "itemazul"}, {"Vanessa", "osso"}, {"Cátia", "gatinho"}}) {
-        start(host);
+TEST_F(AliensToAsteroids, TheTimeOutEndsADragOnEveryPageThatHasOne) {
+    for (const auto& [host, object] : {std::pair{"Aline", "papel1"},
+                                       {"Adamastor", "bilhete"},
+                                       {"Feliz", "itemazul"},
+                                       {"Vanessa", "osso"},
+                                       {"Cátia", "gatinho"}}) {
+        startMinigame(*this, host);
         const Point held = centre(object);
         press(held);
         ASSERT_TRUE(node(object).dragged()) << host;
