@@ -295,6 +295,28 @@ TEST_F(AliensToAsteroids, TheDecoyCostsAPointOnEitherSide) {
     EXPECT_EQ(pontos(), 3);
 }
 
+TEST_F(AliensToAsteroids, EveryWordLyricAndOfferFitsWhereItIsShown) {
+    const auto expectToFit = [this](const char* field, const std::string& words) {
+        node(field).setText(words);
+        EXPECT_EQ(blemishes(), Names{}) << field;
+    };
+    start("Lenny");
+    for (const Element& entry : texts("trial/translation").children) {
+        expectToFit("word", entry["english"]);
+        for (const char* answer : {"translation", "decoy"}) {
+            EXPECT_FALSE(entry[answer].empty()) << entry["english"];
+            expectToFit("txt1", entry[answer]);
+        }
+        expectToFit("licao", "Errou! " + entry["english"] + " = " + entry["translation"]);
+    }
+    start("Clayton");
+    for (const std::string& line : textLines("trial/karaoke")) expectToFit("letra", line);
+    start("Kira");
+    for (const Element& offer : texts("trial/yes_or_no").children) {
+        for (const char* answer : {"yes", "no"}) expectToFit("texto", offer[answer]);
+    }
+}
+
 TEST_F(AliensToAsteroids, HectorsWalkEndsAtTheFinishOrUnderTheWatchersEye) {
     start("Hector", {2});
     while (palco().tempo > 0) tap("hectorv");
