@@ -155,10 +155,13 @@ TEST_F(AliensToAsteroids, ABoneOrAnAnimalHeldOverItsTargetIsJudgedOnce) {
     EXPECT_EQ(pontos(), 1) << "the capybara takes no bone";
 }
 
-TEST_F(AliensToAsteroids, TheTimeOutEndsADrag) {
-    for (const auto& [host, object] :
-         {std::pair{"Feliz", "itemazul"}, {"Vanessa", "osso"}, {"Cátia", "gatinho"}}) {
-        start(host);
+TEST_F(AliensToAsteroids, TheTimeOutEndsADragOnEveryPageThatHasOne) {
+    for (const auto& [host, object] : {std::pair{"Aline", "papel1"},
+                                       {"Adamastor", "bilhete"},
+                                       {"Feliz", "itemazul"},
+                                       {"Vanessa", "osso"},
+                                       {"Cátia", "gatinho"}}) {
+        startMinigame(*this, host);
         const Point held = centre(object);
         press(held);
         ASSERT_TRUE(node(object).dragged()) << host;
@@ -290,6 +293,28 @@ TEST_F(AliensToAsteroids, TheDecoyCostsAPointOnEitherSide) {
     tap("bt2");
     tap("bt1");
     EXPECT_EQ(pontos(), 3);
+}
+
+TEST_F(AliensToAsteroids, EveryWordLyricAndOfferFitsWhereItIsShown) {
+    const auto expectToFit = [this](const char* field, const std::string& words) {
+        node(field).setText(words);
+        EXPECT_EQ(blemishes(), Names{}) << field;
+    };
+    start("Lenny");
+    for (const Element& entry : texts("trial/translation").children) {
+        expectToFit("word", entry["english"]);
+        for (const char* answer : {"translation", "decoy"}) {
+            EXPECT_FALSE(entry[answer].empty()) << entry["english"];
+            expectToFit("txt1", entry[answer]);
+        }
+        expectToFit("licao", "Errou! " + entry["english"] + " = " + entry["translation"]);
+    }
+    start("Clayton");
+    for (const std::string& line : textLines("trial/karaoke")) expectToFit("letra", line);
+    start("Kira");
+    for (const Element& offer : texts("trial/yes_or_no").children) {
+        for (const char* answer : {"yes", "no"}) expectToFit("texto", offer[answer]);
+    }
 }
 
 TEST_F(AliensToAsteroids, HectorsWalkEndsAtTheFinishOrUnderTheWatchersEye) {

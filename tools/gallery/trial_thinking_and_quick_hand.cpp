@@ -67,7 +67,18 @@ void thinkingGames(Gallery& gallery) {
         shootAfter(gallery, game, 10, "jogo");
         for (const char* face : {"bt1", "bt4"}) game.tap(face);
         shootAfter(gallery, game, 10, "errou");
-        game.go("bloqueio", "acertou");
+
+        // A second visit, at which the faces are entered right.
+        game.show("inicial");
+        game.palco().tempo = 45;
+        game.show("Fran");
+        game.tap("temporizador.bt");
+        game.tick(10);
+        std::vector<std::string> faces;
+        for (int k = 1; k <= 4; ++k)
+            faces.push_back("bt" + std::to_string(game.clip("bloqueio.em" + std::to_string(k)).page()));
+        game.tickUntil([&] { return game.canTap("bt1"); });
+        for (const std::string& face : faces) game.tap(face);
         shootAfter(gallery, game, 20, "acertou");
     });
     filmTrial(gallery, "Chiquilina", [&](Harness& game) {
