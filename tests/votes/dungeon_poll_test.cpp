@@ -42,7 +42,9 @@ TEST_F(DungeonPollTest, ThePublicEliminatesOneOnceAndTheRestReturn) {
     EXPECT_EQ(blemishes(), Names{});
 
     tap("be1");
+    EXPECT_EQ(clip("apresentador").page(), 266) << "a tap after the result must not replay it";
     tick(300);
+    EXPECT_EQ(text("texto"), "Já era, " + c + "!");
     relaunch();
     EXPECT_TRUE(isOut(c));
     EXPECT_EQ(game.pptotal, members - 1);
