@@ -53,6 +53,8 @@ TEST_F(CourtTest, TheWheelWaitsForThePlayersChoice) {
     tick(600);
     EXPECT_EQ(text("texto"), "ESCOLHA UM PARTICIPANTE");
     tap("titulares.Beni");
+    EXPECT_EQ(affinity("Beni"), 5);
+    EXPECT_TRUE(sendersOf("odiou").empty());
     waitFor("avisoroleta", 3);
     EXPECT_NE(p.principe, "Beni");
 }

@@ -145,6 +145,7 @@ TEST(Attack, ThePlayerPaladinHasTheLastWord) {
         court.waitFor("carra", "escolher");
         EXPECT_EQ(court.text("carra.bt2"), "ELIMINAR Chefe E SALVAR Beni");
         court.tap(rescue ? "carra.bt2" : "carra.bt1");
+        EXPECT_TRUE(court.sendersOf("gostou").empty());
         court.playOut();
         EXPECT_EQ(court.stored().eliminados.back(), rescue ? "Chefe" : "Beni");
         EXPECT_EQ(court.p.c[23], rescue ? 2 : 1);
