@@ -66,6 +66,14 @@ TEST_F(CourtTest, ARestartedSecretTrialLogsOnlyTheRoleThatStays) {
     EXPECT_EQ(stored().atitude, Names{"6 Público gostou que você é Carrasco"});
 }
 
+TEST_F(CourtTest, TheAgentHiredAtTheOpeningStaysForTheSeason) {
+    p.agente = 5;
+    p.etapa = Etapa::provaDoRei;
+    run([&] { novojogo2(p); });
+    EXPECT_EQ(p.rei, kNinguem);
+    EXPECT_EQ(stored().agente, 5);
+}
+
 void openAttack(Court& court, const Names& nominees, const char* executioner, const char* paladin,
                 std::vector<int> draws) {
     court.imprison(nominees);
