@@ -76,9 +76,9 @@ class AmnestyTrial : public Ceremony {
         judgeInPublic(palco, kLikedOnOne, "que você salvou " + name);
         if (palco.ealiado(name)) palco.conquistar(24);
         palco.troll = name;
-        goodStep(palco, name);
+        stepUp(palco, name);
         release(name);
-        for (const std::string& left : dungeonSlots(palco, 3)) badStep(palco, left);
+        for (const std::string& left : dungeonSlots(palco, 3)) stepDown(palco, left);
         go("berlinda");
     }
 

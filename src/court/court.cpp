@@ -38,6 +38,14 @@ void postponeReturn(Palco& palco) {
     if (palco.edicao == 1 && palco.nedicao == palco.semana) ++palco.nedicao;
 }
 
+void stepUp(Palco& palco, const std::string& member) {
+    if (!palco.isPlayer(member)) goodStep(palco, member);
+}
+
+void stepDown(Palco& palco, const std::string& member) {
+    if (!palco.isPlayer(member)) badStep(palco, member);
+}
+
 std::string computerNominee(Palco& palco, const std::string& chooser, Names candidates, bool dealsCount) {
     palco.random.sortear(candidates);
     std::string nominee = nameAt(candidates, 0);

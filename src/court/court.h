@@ -26,6 +26,11 @@ std::string someoneElse(Palco& palco);
 /// A week that eliminates two members cannot be the one whose loser returns, so that week moves on by one.
 void postponeReturn(Palco& palco);
 
+/// The player's good or bad affinity step with a member whom the player has just helped or hurt. Where the
+/// player has done it to themselves, nobody's feelings change and no message comes.
+void stepUp(Palco& palco, const std::string& member);
+void stepDown(Palco& palco, const std::string& member);
+
 /// Whom a computer king or avenger sends to the dungeon. With `dealsCount`, an ally or partner of the player
 /// keeps to the player's vote deal.
 std::string computerNominee(Palco& palco, const std::string& chooser, Names candidates, bool dealsCount);

@@ -122,7 +122,7 @@ class KingsDecree : public Ceremony {
                       {"Público não gostou que você deu o chapéu do bobo para ",
                        "Público gostou que você deu o chapeú do bobo para "},
                       name);
-        badStep(palco, name);
+        stepDown(palco, name);
         go(6);
     }
 

@@ -123,7 +123,7 @@ class ExecutionerAttack : public Ceremony {
         onTap("bt1", [this] { letFall(); }).setText("DEIXAR QUE " + carrasco + " ELIMINE " + pick);
         onTap("bt2", [this] {
             judgeInPublic(palco, kLikedOnOne, "que você salvou " + escolhido + " do Carrasco");
-            goodStep(palco, escolhido);
+            stepUp(palco, escolhido);
             rescue();
         }).setText("ELIMINAR " + carrasco + " E SALVAR " + pick);
     }

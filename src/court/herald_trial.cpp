@@ -60,7 +60,9 @@ class HeraldTrial : public Ceremony {
         present("personagem", "nome", arauto);
         setText("texto2", prizes[drawn - 1].text);
         setText("premio", prizes[drawn - 1]["icon"]);
-        if (drawn == kPointsPrize && palco.isPlayer(arauto)) palco.pontos = 10;
+        const bool points = drawn == kPointsPrize && palco.isPlayer(arauto);
+        if (points) palco.pontos = 10;
+        tell(points ? "pontos" : "brinde");
     }
 
     void imprison() {

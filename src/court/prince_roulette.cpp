@@ -2,7 +2,7 @@
 
 #include "core/cast.h"
 #include "core/cast_grid.h"
-#include "season/affinity.h"
+#include "court/court.h"
 
 namespace vorlane {
 namespace {
@@ -111,7 +111,7 @@ void PrinceRoulette::knockOut(std::string name) {
 
 void PrinceRoulette::jogadoreliminou(const std::string& name) {
     knockOut(name);
-    badStep(palco, name);
+    stepDown(palco, name);
     go("final");
 }
 

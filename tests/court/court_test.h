@@ -86,6 +86,15 @@ public:
         return found == p.notificacao.end() ? "" : p.notificou[found - p.notificacao.begin()];
     }
 
+    /// Who sent the queued notifications of a kind, in order.
+    Names sendersOf(const std::string& kind) const {
+        Names senders;
+        for (std::size_t k = 0; k < p.notificacao.size(); ++k) {
+            if (p.notificacao[k] == kind) senders.push_back(p.notificou[k]);
+        }
+        return senders;
+    }
+
     /// The season as a restart would find it.
     Palco& stored() {
         p.carregar();

@@ -1,3 +1,4 @@
+#include "court/court.h"
 #include "court_test.h"
 
 namespace vorlane {
@@ -29,6 +30,22 @@ TEST(Crowning, HailsByGenderAndWeek) {
         hail(court);
         EXPECT_EQ(court.text("alerta.texto1"), each.hail);
         EXPECT_EQ(court.text("alerta.texto2"), each.title);
+    }
+}
+
+TEST(Crowning, EachCeremonyKeepsItsOwnListOfMasculineNames) {
+    const struct {
+        const char* name;
+        bool court, prince, herald;
+    } cases[] = {{"Hector", true, true, true},
+                 {"Clebin", true, false, false},
+                 {"Vinícius", false, false, true},
+                 {"Itinho", true, false, true},
+                 {"Aline", false, false, false}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(isMasculine(each.name), each.court) << each.name;
+        EXPECT_EQ(isMasculine(each.name, Masculinos::jesterPrince), each.prince) << each.name;
+        EXPECT_EQ(isMasculine(each.name, Masculinos::herald), each.herald) << each.name;
     }
 }
 

@@ -54,6 +54,22 @@ TEST_F(CourtTest, ThePlayersJesterLeavesTheCourtAndResentsIt) {
     EXPECT_EQ(p.atitude, Names{"6 Público gostou que você deu o chapeú do bobo para Ana"});
 }
 
+TEST_F(CourtTest, ACounsellorWhoTakesTheHatHoldsNoGrudgeAgainstThemselves) {
+    p.conselheiro = "Beni";
+    p.agentes = 4;
+    p.decretos = {3};
+    nameSubjects(*this, {"Ruth", "Beni", "Nick"});
+    tap("dec1.bt");
+    tap("tela.btContinuar");
+    p.random.script({2});
+    tap("tela.be2");
+    tapOn();
+    EXPECT_EQ(stored().bobo, "Beni");
+    EXPECT_EQ(p.etapa, Etapa::bobo);
+    EXPECT_EQ(affinity("Beni"), 5);
+    EXPECT_TRUE(sendersOf("odiou").empty());
+}
+
 TEST(Decree, AnAlliedKingNeverMakesThePlayerJester) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         Court court(seed);

@@ -129,6 +129,8 @@ TEST_F(CourtTest, ThePlayersAmnestyLeadsOnToASalvationDungeonOfFour) {
     p.jogadores = everyone;
     tick(26 * 30);
     tap("protetor.be2");
+    EXPECT_EQ(sendersOf("odiou"), (Names{"Ana", "Ruth"}));
+    EXPECT_EQ(affinity("Beni"), 5);
     tapOn();
     EXPECT_EQ(stored().etapa, Etapa::decisaoReal);
     EXPECT_EQ(p.c[24], 2);

@@ -53,6 +53,8 @@ TEST_F(CourtTest, TheWheelWaitsForThePlayersChoice) {
     tick(600);
     EXPECT_EQ(text("texto"), "ESCOLHA UM PARTICIPANTE");
     tap("titulares.Beni");
+    EXPECT_EQ(affinity("Beni"), 5);
+    EXPECT_TRUE(sendersOf("odiou").empty());
     waitFor("avisoroleta", 3);
     EXPECT_NE(p.principe, "Beni");
 }
@@ -160,6 +162,9 @@ TEST(Herald, EachFateStrikesItsHolder) {
         court.tapOn();
         EXPECT_EQ(court.audio.tune, "");
         EXPECT_EQ(p.pontos, fate == 1 ? 10 : 40);
+        if (fate == 1) {
+            EXPECT_TRUE(court.clip("imagem.info").isOn("pontos"));
+        }
         court.tapOn();
         EXPECT_EQ(court.stored().etapa, Etapa::torre);
         EXPECT_EQ(p.berlinda[1] == "Beni" && !contains(p.jogadores, "Beni"), fate == 2);

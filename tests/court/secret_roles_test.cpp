@@ -66,6 +66,14 @@ TEST_F(CourtTest, ARestartedSecretTrialLogsOnlyTheRoleThatStays) {
     EXPECT_EQ(stored().atitude, Names{"6 Público gostou que você é Carrasco"});
 }
 
+TEST_F(CourtTest, TheAgentHiredAtTheOpeningStaysForTheSeason) {
+    p.agente = 5;
+    p.etapa = Etapa::provaDoRei;
+    run([&] { novojogo2(p); });
+    EXPECT_EQ(p.rei, kNinguem);
+    EXPECT_EQ(stored().agente, 5);
+}
+
 void openAttack(Court& court, const Names& nominees, const char* executioner, const char* paladin,
                 std::vector<int> draws) {
     court.imprison(nominees);
@@ -145,6 +153,7 @@ TEST(Attack, ThePlayerPaladinHasTheLastWord) {
         court.waitFor("carra", "escolher");
         EXPECT_EQ(court.text("carra.bt2"), "ELIMINAR Chefe E SALVAR Beni");
         court.tap(rescue ? "carra.bt2" : "carra.bt1");
+        EXPECT_TRUE(court.sendersOf("gostou").empty());
         court.playOut();
         EXPECT_EQ(court.stored().eliminados.back(), rescue ? "Chefe" : "Beni");
         EXPECT_EQ(court.p.c[23], rescue ? 2 : 1);
