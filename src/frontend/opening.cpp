@@ -13,7 +13,11 @@ class Opening : public View {
     static constexpr int kLongShot = 10;
 
     void setUp() override {
-        onPage(1, [this] { palco.apagarTemporada(); });
+        onPage(1, [this] {
+            palco.apagarTemporada();
+            palco.tela = 1;  // The hub's hints come back for the first season.
+            palco.salvar();
+        });
         onPage(4, [this] {
             // The theme is shorter than the sequence, so it goes round until the last page stops it.
             audio().playTune(sounds::tema.library, true);

@@ -108,9 +108,11 @@ class Hub : public View {
         const int done = palco.tutorial;
         if (done == 1) return 6;
         if (done == 2 && weekIsStarting()) return 8;
-        if ((done == 4 && palco.etapa == Etapa::calabouco) || (done == 3 && palco.etapa == Etapa::salvacao))
-            return 12;
-        if (done == 3 && palco.etapa == Etapa::bobo) return 18;
+        // The jester's week and the dungeon are taught in whichever order they come, each once. With one of
+        // them read, a jester named this season tells that it was the jester's week.
+        const bool dungeon = palco.etapa == Etapa::calabouco || palco.etapa == Etapa::salvacao;
+        if ((done == 3 || done == 4) && palco.etapa == Etapa::bobo) return 18;
+        if ((done == 3 || (done == 4 && isSomeone(palco.bobo))) && dungeon) return 12;
         return done == 7 && palco.modovoto == 2 ? 31 : 1;
     }
 

@@ -22,11 +22,13 @@ TEST_F(FirstSteps, TheOpeningWaitsThreeTimesThenRunsNinetySecondsToTheMenu) {
 TEST_F(FirstSteps, TheOpeningErasesAnOldSeasonAndKeepsTheProfile) {
     midSeason();
     palco().versaodojogo = 4;
+    palco().tela = 2;
     palco().salvar();
     restart();
     tickUntil([this] { return screen() == "abertura"; });
     restart();
-    EXPECT_EQ(std::tie(palco().semana, palco().estrela, palco().tutorial), std::tuple(0, 3, 9));
+    EXPECT_EQ(std::tie(palco().semana, palco().estrela, palco().tutorial, palco().tela),
+              std::tuple(0, 3, 9, 1));
 }
 
 TEST_F(FirstSteps, ALessonTakesEveryTapAndCountsOnlyOnItsLastPage) {
@@ -49,6 +51,32 @@ TEST_F(FirstSteps, ALessonTakesEveryTapAndCountsOnlyOnItsLastPage) {
     }
     restart();
     EXPECT_EQ(std::tie(palco().tutorial, palco().tutorial2), std::tuple(9, 1));
+}
+
+// A first season may bring its first jester before its first dungeon vote, or after it.
+TEST_F(FirstSteps, TheHubTeachesTheJestersWeekAndTheDungeonOnceEachAsTheyCome) {
+    midSeason();
+    const std::pair<std::vector<int>, std::vector<int>> weeks[] = {
+        {{3, 2, 3, 13, 2, 7}, {18, 12}},
+        {{2, 4, 7}, {18, 12}},
+        {{13, 4, 7, 2, 3, 13, 7}, {12, 18}},
+        {{7, 13, 3, 2, 7, 13}, {12, 18}},
+    };
+    for (const auto& [stages, lessons] : weeks) {
+        palco().tutorial = 3;
+        palco().bobo = kNinguem;
+        std::vector<int> opened;
+        for (int etapa : stages) {
+            palco().etapa = etapa;
+            if (etapa == 2) palco().bobo = "Caio";  // The decree has named a jester.
+            show("inicial");
+            show("principal");
+            if (clip("ajuda").page() > 1) opened.push_back(clip("ajuda").page());
+            while (canTap("ajuda.btok")) tap("ajuda.btok");
+        }
+        EXPECT_EQ(opened, lessons) << "from stage " << stages.front();
+        EXPECT_EQ(palco().tutorial, 5);
+    }
 }
 
 }  // namespace
