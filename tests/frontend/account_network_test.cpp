@@ -149,5 +149,128 @@ TEST(AccountOverHttps, OnlyAWholeTrustedTimelyAnswerIsAReply) {
     EXPECT_TRUE(sound.await([&] { return sound.game.palco().logado == 2; }));
 }
 
+/// Answers each path with what the test set, and keeps every form it was sent. A held path answers only once
+/// the test lets it go.
+class ScriptedServer {
+public:
+    void answer(const std::string& path, std::string body) {
+        const std::lock_guard lock(mutex_);
+        answers_[path] = std::move(body);
+    }
+
+    void hold(const std::string& path) { held_[path] = released_[path].get_future().share(); }
+    void release(const std::string& path) { released_.at(path).set_value(); }
+
+    /// The forms posted to a path, oldest first.
+    std::vector<httplib::Params> received(const std::string& path) {
+        const std::lock_guard lock(mutex_);
+        return received_[path];
+    }
+
+    void handle(const Request& request, Response& response) {
+        if (const auto found = held_.find(request.path); found != held_.end()) found->second.wait();
+        const std::lock_guard lock(mutex_);
+        received_[request.path].push_back(request.params);
+        response.body = answers_[request.path];
+    }
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::string> answers_;
+    std::map<std::string, std::vector<httplib::Params>> received_;
+    std::map<std::string, std::promise<void>> released_;
+    std::map<std::string, std::shared_future<void>> held_;
+};
+
+constexpr const char* kLogin = "/tolvek/logintolvek.php";
+constexpr const char* kUpload = "/tolvek/salvarvorlane.php";
+
+std::string sent(const httplib::Params& form, const std::string& field) {
+    const auto found = form.find(field);
+    return found == form.end() ? "" : found->second;
+}
+
+struct ScriptedAccount : testing::Test {
+    ScriptedAccount() { script.answer(kUpload, "1"); }
+
+    std::size_t uploads() { return script.received(kUpload).size(); }
+
+    ScriptedServer script;
+    const LoopbackServer server{
+        [this](const Request& request, Response& response) { script.handle(request, response); }};
+};
+
+TEST_F(ScriptedAccount, OnlyAProfileLogsInAndTheDeviceKeepsTheBestOfWhatBothEarned) {
+    for (const char* reply : {"{}", "3", "<html>oi</html>", R"({"estrela":9,"cache":"muito"})"}) {
+        script.answer(kLogin, reply);
+        Device device(server.address(), server.certificateFile());
+        logIn(device.game);
+        EXPECT_TRUE(device.awaitAlert("erro")) << reply;
+        EXPECT_EQ(device.game.palco().logado, 1) << reply;
+    }
+    EXPECT_EQ(uploads(), 0u);
+
+    script.answer(kLogin, R"({"estrela":41,"c29":1,"c31":1,"temrubis":30,"engajamento":12})");
+    Device device(server.address(), server.certificateFile());
+    Palco& game = device.game.palco();
+    game.c[29] = game.c[31] = 2;
+    game.temrubis = 90;
+    game.salvar();
+    logIn(device.game);
+    ASSERT_TRUE(device.awaitSavedMark());
+    EXPECT_EQ(std::tie(game.estrela, game.c[29], game.c[31], game.temrubis, game.engajamento),
+              std::tuple(41, 2, 2, 90, 12));
+    const httplib::Params upload = script.received(kUpload).at(0);
+    EXPECT_EQ(sent(upload, "login"), kEmail);
+    EXPECT_EQ(recordFromJson(sent(upload, "vorlane")).value().at("temrubis"), Value(90.0));
+}
+
+TEST_F(ScriptedAccount, ALoginAnsweredAfterTheMenuWasLeftChangesNothing) {
+    script.answer(kLogin, R"({"estrela":99})");
+    script.hold(kLogin);
+    Device device(server.address(), server.certificateFile());
+    logIn(device.game);
+    device.game.show("opcoes");
+    device.game.show("inicial");
+    script.release(kLogin);
+    ASSERT_TRUE(device.await([&] { return !script.received(kLogin).empty() && alertIs(device.game, 1); }));
+    EXPECT_EQ(std::tie(device.game.palco().logado, device.game.palco().estrela), std::tuple(1, 0));
+    EXPECT_EQ(uploads(), 0u);
+}
+
+TEST_F(ScriptedAccount, AFailedCloudSaveSaysSoWhenAskedForAndBlocksNoLaterOne) {
+    script.answer(kUpload, "2");
+    Device device(server.address(), server.certificateFile());
+    Harness& game = device.game;
+    game.palco().usuario = kEmail;
+    game.palco().logado = 2;
+    game.palco().salvar();
+    openAccount(game);
+    game.tap("meulogin.btsalvar");
+    ASSERT_TRUE(device.awaitAlert("erro"));
+    EXPECT_EQ(game.clip("meulogin").page(), 1);
+    game.tap("alertalogin.irnext");
+
+    for (std::size_t closed = 1; closed <= 2; ++closed) {
+        game.tap("btLoja");
+        game.tap("loja.fecharbt");
+        ASSERT_TRUE(
+            device.await([&] { return uploads() == 1 + closed && game.clip("meulogin").page() == 1; }));
+        EXPECT_TRUE(alertIs(game, 1));
+    }
+
+    script.answer("/tolvek/trocarsenha.php", "1");
+    openAccount(game);
+    game.tap("meulogin.bttrocar");
+    game.node("meulogin.textologin").setText("vitima@example.invalid");
+    submit(game, {{"textosenha", kPassword}, {"textosenha2", kPassword}}, "btcadastrar");
+    ASSERT_TRUE(device.awaitAlert("trocar"));
+    const httplib::Params change = script.received("/tolvek/trocarsenha.php").at(0);
+    EXPECT_EQ(std::tuple(sent(change, "login"), sent(change, "senha")), std::tuple(kEmail, kPassword));
+    game.palco().salvar();
+    for (const auto& [name, record] : game.memory.records)
+        EXPECT_EQ(toJson(record).find("cetro"), std::string::npos) << name;
+}
+
 }  // namespace
 }  // namespace vorlane
