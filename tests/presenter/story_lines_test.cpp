@@ -41,11 +41,16 @@ TEST_F(StoryLines, SurviveTheStoreAndGoOnAirAsTyped) {
     const std::string line =
         R"( põem "açúcar" & <b>{1}</b> no {event}, 100% \n \u00e9 '] 🍮 )" + std::string(200, 'a');
     write(line);
+    // A line kept by the account may hold what no keyboard types.
+    const std::string fromAccount = "dormem\n\tno sofá\r\n" + std::string(5000, 'z');
+    palco().a_historia.push_back(fromAccount);
     tap("ahistoria.btxis");
     Record& profile = memory.records["vorlanejogo2"];
     profile = recordFromJson(toJson(profile)).value();
     restart();
+    EXPECT_EQ(palco().a_historia, (Names{line, fromAccount}));
 
+    palco().a_historia.pop_back();
     onAir(5);
     advance({76});
     EXPECT_EQ(headline(), portrait(1) + ", " + portrait(2) + " e " + portrait(3) + " " + line);
