@@ -98,7 +98,7 @@ void PresenterStageCard::freeDungeon() {
 }
 
 std::string PresenterStageCard::dungeonNames() const {
-    return join(palco.a_calabouco, ",");
+    return join(palco.a_calabouco, ", ");
 }
 
 void PresenterStageCard::showHeadcount() {

@@ -27,7 +27,7 @@ TEST_F(PresenterStages, AFullWeekFillsTheDungeonAndThePublicEmptiesIt) {
     const std::string voted = portrait(1);
     EXPECT_EQ(p.a_finaleira, 0);
     advance();
-    EXPECT_EQ(secondLine(), "ESTÃO NO CALABOUÇO: " + p.a_bobo + "," + voted + "," + portrait(2));
+    EXPECT_EQ(secondLine(), "ESTÃO NO CALABOUÇO: " + p.a_bobo + ", " + voted + ", " + portrait(2));
     EXPECT_EQ(p.a_finaleira, 1);
     EXPECT_EQ(p.a_jogadores.size(), 8u);
 
