@@ -159,6 +159,7 @@ TEST_F(Finale, TheAchievementIsKeptAtOnceAndPaidOnceWhileTheTotalsWaitForTheEnd)
     beginNextEpisode();
     playUpTo(25, 2);
     EXPECT_EQ(palco().conquista, 31);
+    EXPECT_EQ(clip("ativar").page(), 2);
 
     relaunch();
     EXPECT_EQ(palco().c[31], 2);
@@ -166,6 +167,7 @@ TEST_F(Finale, TheAchievementIsKeptAtOnceAndPaidOnceWhileTheTotalsWaitForTheEnd)
     beginNextEpisode();
     playUpTo(25, 2);
     EXPECT_EQ(palco().conquista, 0);
+    EXPECT_EQ(clip("ativar").page(), 1) << "no toast for an achievement already earned";
     playToTheEnd(2);
     EXPECT_EQ(totals(), (Totals{30, 48, 30}));
 }
