@@ -24,11 +24,12 @@ static const Scenes scenes("core", [](Gallery& gallery) {
         game.palco().conquistar(3);
         goodStep(game.palco(), game.palco().alianca);
     });
+    // Every face at the size of a cast cell, where no two may be mistaken for each other.
     gallery.scene("elenco", [](Harness& game) {
         Clip& screen = game.palco().screen();
         screen.add("veil", {}, {{"fill", "night"}});
         for (int i = 0; const std::string& name : allCharacters()) {
-            screen.add("face", {48.0 + i % 12 * 64, 80.0 + i / 12 * 80}, {{"w", "58"}, {"who", name}});
+            screen.add("face", {60.0 + i % 12 * 62, 90.0 + i / 12 * 72}, {{"w", "50"}, {"who", name}});
             ++i;
         }
     });
