@@ -123,12 +123,48 @@ TEST_F(Widgets, AGridYieldsOnePickAndBadgesInItsOwnOrder) {
     EXPECT_EQ(picks, (Names{ally, ally}));
 }
 
+// Before the boat's guest boards, the player is "Ninguém", as are the empty roles and seats.
+TEST_F(Widgets, AnEmptyNameIsNeverThePlayerNorAnyoneElse) {
+    palco().jogador = palco().romance = palco().rival = kNinguem;
+    palco().alianca = "";
+    palco().p[21] = "";
+    const Relations everything = {Relation::player, Relation::ally, Relation::rival, Relation::romance};
+    for (const std::string empty : {kNinguem, ""}) {
+        EXPECT_FALSE(palco().isPlayer(empty)) << empty;
+        EXPECT_FALSE(palco().ealiado(empty)) << empty;
+        EXPECT_EQ(palco().seatOf(empty), 0) << empty;
+        EXPECT_EQ(statusOf(palco(), empty, everything), Status::none) << empty;
+    }
+}
+
 TEST(Shuffle, IsUniform) {
     Random random(5);
     std::map<std::vector<int>, int> orders;
     for (int i = 0; i < 6000; ++i) ++orders[random.shuffled(std::vector{1, 2, 3})];
     EXPECT_EQ(orders.size(), 6u);
     for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 90);
+}
+
+TEST(Removing, TakesOutEveryCopyOfTheNameAlone) {
+    const struct {
+        Names list;
+        std::string name;
+        Names left;
+    } cases[] = {
+        {{}, "Ana", {}},
+        {{"Beni", "Caio"}, "Ana", {"Beni", "Caio"}},
+        {{"Ana", "Ana", "Beni", "Ana"}, "Ana", {"Beni"}},
+        {{"ana", "Ana"}, "Ana", {"ana"}},
+        {{"Ninguém", "Beni", "Ninguém"}, kNinguem, {"Beni"}},
+    };
+    for (auto [list, name, left] : cases) {
+        removeName(list, name);
+        EXPECT_EQ(list, left) << name;
+    }
+    // Callers often name the member by the list's own element, which the removal moves.
+    Names list = {"Ana", "Beni", "Ana", "Caio"};
+    removeName(list, list[0]);
+    EXPECT_EQ(list, (Names{"Beni", "Caio"}));
 }
 
 TEST(Counts, HaveCommasBetweenThousands) {
