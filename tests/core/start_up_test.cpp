@@ -41,6 +41,22 @@ TEST(MainMenu, TheDaysNoticeShowsOnceARunAndThePrankReplacesIt) {
     }
 }
 
+// Party tickets are paid on sight, and their news covers the prank of 1 April.
+TEST(MainMenu, PaysPartyTicketsOnceAndSavesThem) {
+    for (const auto& [tickets, paid] : {std::pair{3, 300}, {2'000'000'000, 100'000'000}}) {
+        CheckedGame game(1, {3, 3, 1});
+        game.beginSeason();
+        game.memory.records["vorlanejogo2"]["bilhetefesta"] = 1.0 * tickets;
+        const int cache = game.palco().cache;
+        game.restart();
+        game.tick();
+        EXPECT_EQ(game.clip("eventomsg").page(), 5) << tickets;
+        EXPECT_EQ(game.memory.records["vorlanejogo2"]["cache"], Value(1.0 * (cache + paid))) << tickets;
+        game.run([&] { game.palco().reshow(); });
+        EXPECT_EQ(game.palco().cache, cache + paid) << tickets;
+    }
+}
+
 TEST_F(StartUp, ContinueNeedsASeasonAndLeadsToItsRecordOnceItIsOver) {
     show("menu");
     EXPECT_FALSE(canTap("jogarbt"));
