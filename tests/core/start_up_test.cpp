@@ -57,6 +57,22 @@ TEST(MainMenu, PaysPartyTicketsOnceAndSavesThem) {
     }
 }
 
+// The theme plays once and is not looped; the screens that keep it playing start nothing over it.
+TEST_F(StartUp, TheThemeStartsOnlyWhenNothingPlaysAndTheMusicIsOn) {
+    midSeason();
+    show("menu");
+    tap("btOpcoes");
+    show("menu");
+    EXPECT_EQ(audio.played, Names{"temamusica"});
+    // Continue stops it, so the hub starts its own.
+    tap("jogarbt");
+    EXPECT_EQ(audio.tune, "menumusica");
+    palco().mutar();
+    palco().musica = 2;
+    show("menu");
+    EXPECT_EQ(audio.played, (Names{"temamusica", "menumusica"}));
+}
+
 TEST_F(StartUp, ContinueNeedsASeasonAndLeadsToItsRecordOnceItIsOver) {
     show("menu");
     EXPECT_FALSE(canTap("jogarbt"));
