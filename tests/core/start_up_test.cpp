@@ -111,6 +111,19 @@ TEST_F(Widgets, ACountdownFiresAfterWholeSecondsAndNeverWhenUnset) {
     EXPECT_EQ(holder().page(), 3);
 }
 
+TEST_F(Widgets, ARandomCountdownThatDrawsThePageShownDrawsAgainASecondLater) {
+    holder().setPageCount(30);
+    int entries = 0;
+    holder().onPages(1, 30, [&] { ++entries; });
+    holder().add("countdown", {}, {{"then", "random"}});
+    holder().relogio = 1;
+    palco().random.script({1, 17});
+    tick(30);
+    EXPECT_EQ(std::pair(holder().page(), entries), std::pair(1, 0));
+    tick(30);
+    EXPECT_EQ(std::pair(holder().page(), entries), std::pair(17, 1));
+}
+
 TEST_F(Widgets, TapToContinueTakesTwoTaps) {
     holder().setPageCount(2);
     holder().add("tapToContinue");
