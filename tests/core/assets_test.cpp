@@ -25,7 +25,10 @@ Names filesIn(const std::string& folder, const std::string& ending) {
 void checkFixedParts(const Blueprint& element, const std::string& layout) {
     const Size box = element.appearance.size;
     if (const auto* text = std::get_if<Text>(&element.appearance.look); text && !text->words.empty()) {
-        EXPECT_FALSE(typeset(*text, box).overflows) << layout << ": " << text->words;
+        const TextBlock fitted = typeset(*text, box);
+        EXPECT_FALSE(fitted.overflows) << layout << ": " << text->words;
+        EXPECT_TRUE(fitted.size >= 13 || element.source.tag == "emoji")
+            << layout << ": shrinks below 13 to fit: " << text->words;
         EXPECT_TRUE(fonts::canDraw(text->font, text->words)) << layout << ": " << text->words;
         EXPECT_TRUE(text->size >= 13 || element.source.tag == "emoji")
             << layout << ": too small: " << text->words;

@@ -41,6 +41,38 @@ TEST(MainMenu, TheDaysNoticeShowsOnceARunAndThePrankReplacesIt) {
     }
 }
 
+// Party tickets are paid on sight, and their news covers the prank of 1 April.
+TEST(MainMenu, PaysPartyTicketsOnceAndSavesThem) {
+    for (const auto& [tickets, paid] : {std::pair{3, 300}, {2'000'000'000, 100'000'000}}) {
+        CheckedGame game(1, {3, 3, 1});
+        game.beginSeason();
+        game.memory.records["vorlanejogo2"]["bilhetefesta"] = 1.0 * tickets;
+        const int cache = game.palco().cache;
+        game.restart();
+        game.tick();
+        EXPECT_EQ(game.clip("eventomsg").page(), 5) << tickets;
+        EXPECT_EQ(game.memory.records["vorlanejogo2"]["cache"], Value(1.0 * (cache + paid))) << tickets;
+        game.run([&] { game.palco().reshow(); });
+        EXPECT_EQ(game.palco().cache, cache + paid) << tickets;
+    }
+}
+
+// The theme plays once and is not looped; the screens that keep it playing start nothing over it.
+TEST_F(StartUp, TheThemeStartsOnlyWhenNothingPlaysAndTheMusicIsOn) {
+    midSeason();
+    show("menu");
+    tap("btOpcoes");
+    show("menu");
+    EXPECT_EQ(audio.played, Names{"temamusica"});
+    // Continue stops it, so the hub starts its own.
+    tap("jogarbt");
+    EXPECT_EQ(audio.tune, "menumusica");
+    palco().mutar();
+    palco().musica = 2;
+    show("menu");
+    EXPECT_EQ(audio.played, (Names{"temamusica", "menumusica"}));
+}
+
 TEST_F(StartUp, ContinueNeedsASeasonAndLeadsToItsRecordOnceItIsOver) {
     show("menu");
     EXPECT_FALSE(canTap("jogarbt"));
@@ -77,6 +109,19 @@ TEST_F(Widgets, ACountdownFiresAfterWholeSecondsAndNeverWhenUnset) {
     EXPECT_EQ(holder().page(), 2);
     tick(1);
     EXPECT_EQ(holder().page(), 3);
+}
+
+TEST_F(Widgets, ARandomCountdownThatDrawsThePageShownDrawsAgainASecondLater) {
+    holder().setPageCount(30);
+    int entries = 0;
+    holder().onPages(1, 30, [&] { ++entries; });
+    holder().add("countdown", {}, {{"then", "random"}});
+    holder().relogio = 1;
+    palco().random.script({1, 17});
+    tick(30);
+    EXPECT_EQ(std::pair(holder().page(), entries), std::pair(1, 0));
+    tick(30);
+    EXPECT_EQ(std::pair(holder().page(), entries), std::pair(17, 1));
 }
 
 TEST_F(Widgets, TapToContinueTakesTwoTaps) {
@@ -123,12 +168,48 @@ TEST_F(Widgets, AGridYieldsOnePickAndBadgesInItsOwnOrder) {
     EXPECT_EQ(picks, (Names{ally, ally}));
 }
 
+// Before the boat's guest boards, the player is "Ninguém", as are the empty roles and seats.
+TEST_F(Widgets, AnEmptyNameIsNeverThePlayerNorAnyoneElse) {
+    palco().jogador = palco().romance = palco().rival = kNinguem;
+    palco().alianca = "";
+    palco().p[21] = "";
+    const Relations everything = {Relation::player, Relation::ally, Relation::rival, Relation::romance};
+    for (const std::string empty : {kNinguem, ""}) {
+        EXPECT_FALSE(palco().isPlayer(empty)) << empty;
+        EXPECT_FALSE(palco().ealiado(empty)) << empty;
+        EXPECT_EQ(palco().seatOf(empty), 0) << empty;
+        EXPECT_EQ(statusOf(palco(), empty, everything), Status::none) << empty;
+    }
+}
+
 TEST(Shuffle, IsUniform) {
     Random random(5);
     std::map<std::vector<int>, int> orders;
     for (int i = 0; i < 6000; ++i) ++orders[random.shuffled(std::vector{1, 2, 3})];
     EXPECT_EQ(orders.size(), 6u);
     for (const auto& [order, count] : orders) EXPECT_NEAR(count, 1000, 90);
+}
+
+TEST(Removing, TakesOutEveryCopyOfTheNameAlone) {
+    const struct {
+        Names list;
+        std::string name;
+        Names left;
+    } cases[] = {
+        {{}, "Ana", {}},
+        {{"Beni", "Caio"}, "Ana", {"Beni", "Caio"}},
+        {{"Ana", "Ana", "Beni", "Ana"}, "Ana", {"Beni"}},
+        {{"ana", "Ana"}, "Ana", {"ana"}},
+        {{"Ninguém", "Beni", "Ninguém"}, kNinguem, {"Beni"}},
+    };
+    for (auto [list, name, left] : cases) {
+        removeName(list, name);
+        EXPECT_EQ(list, left) << name;
+    }
+    // Callers often name the member by the list's own element, which the removal moves.
+    Names list = {"Ana", "Beni", "Ana", "Caio"};
+    removeName(list, list[0]);
+    EXPECT_EQ(list, (Names{"Beni", "Caio"}));
 }
 
 TEST(Counts, HaveCommasBetweenThousands) {
