@@ -55,6 +55,8 @@ const Exception kExceptions[] = {
     {"presenter-historias*", "ahistoria.btanterior"},
     {"presenter-historias-vazio", "ahistoria.btproximo"},
     {"presenter-historias-vazio", "ahistoria.btexcluir"},
+    // The exile trial's buttons act only on the player's turn, and it has not begun.
+    {"court-provadoexilio-1", "botao*"},
     // These move under a dragging finger; a tap leaves them where they are.
     {"others-Adamastor", "bilhete"},
     {"others-marcos", "lista"},

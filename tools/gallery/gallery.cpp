@@ -145,6 +145,7 @@ void Gallery::pages(const std::string& name, const std::string& path, const Scri
 }
 
 void Gallery::walk(const std::string& name, const Script& script) {
+    if (replay_) return replay_(folder_ + "-" + name + "-1", [&](Harness& game) { prepare(game, script); });
     play(name, [&](Harness& game) {
         script(game);
         const std::string label = game.screen();

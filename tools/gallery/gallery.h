@@ -19,9 +19,9 @@ public:
 
     /// Only the scenes whose "folder/name" holds `filter` are rendered.
     Gallery(std::string directory, std::string filter);
-    /// Renders nothing, and hands the picture of each scene, screen and listed page to `replay`, there and
-    /// then, and of each screen of the catalog that none shows as it opens. Walks and films are left out,
-    /// since their pictures are taken in the middle of their scripts.
+    /// Renders nothing, and hands the picture of each scene, screen and listed page, and the first of each
+    /// walk, to `replay`, there and then, and of each screen of the catalog that none shows as it opens.
+    /// Films are left out, since their pictures are taken in the middle of their scripts.
     explicit Gallery(Replay replay);
 
     /// One picture: what the script leaves, once its entrances have played.
