@@ -17,8 +17,6 @@
 namespace vorlane {
 namespace {
 
-/// As long as the gallery lets a scene's entrances play before its picture.
-constexpr int kSettleTicks = 22;
 /// What a tap starts has this long to show: a shake is seen early, what waits on a timer later.
 constexpr int kGlanceTicks = 3;
 constexpr int kWatchTicks = 12;
@@ -154,7 +152,6 @@ std::vector<std::string> deadControls(const std::string& picture, const Gallery:
     const auto fresh = [&] {
         auto game = std::make_unique<CheckedGame>();
         setUp(*game);
-        game->tick(kSettleTicks);
         return game;
     };
     const auto untouched = fresh();

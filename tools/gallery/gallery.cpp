@@ -72,6 +72,13 @@ void Gallery::prepare(Harness& game, const Script& script) {
     script(game);
 }
 
+void Gallery::handOver(const std::string& name, const Script& script) {
+    replay_(folder_ + "-" + name, [&](Harness& game) {
+        prepare(game, script);
+        game.tick(kSettleTicks);
+    });
+}
+
 void Gallery::play(const std::string& name, const Script& script) {
     scene_ = name;
     if (replay_ || (folder_ + "/" + name).find(filter_) == std::string::npos) return;
@@ -89,7 +96,7 @@ void Gallery::film(const std::string& name, const Script& script) {
 }
 
 void Gallery::scene(const std::string& name, const Script& script) {
-    if (replay_) return replay_(folder_ + "-" + name, [&](Harness& game) { prepare(game, script); });
+    if (replay_) return handOver(name, script);
     play(name, [&](Harness& game) {
         script(game);
         game.tick(kSettleTicks);
@@ -118,8 +125,8 @@ void Gallery::pages(const std::string& name, const std::string& path, const Scri
             for (int page = 1; page <= clipOf(game).pageCount(); ++page) only.push_back(page);
         }
         for (const Page& page : only) {
-            replay_(folder_ + "-" + name + "-" + detailOf(page), [&](Harness& game) {
-                prepare(game, script);
+            handOver(name + "-" + detailOf(page), [&](Harness& game) {
+                script(game);
                 game.run([&] { clipOf(game).go(page); });
             });
         }
@@ -145,7 +152,7 @@ void Gallery::pages(const std::string& name, const std::string& path, const Scri
 }
 
 void Gallery::walk(const std::string& name, const Script& script) {
-    if (replay_) return replay_(folder_ + "-" + name + "-1", [&](Harness& game) { prepare(game, script); });
+    if (replay_) return handOver(name + "-1", script);
     play(name, [&](Harness& game) {
         script(game);
         const std::string label = game.screen();

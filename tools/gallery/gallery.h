@@ -14,7 +14,7 @@ public:
     /// Plays a fresh game, which starts in week 6 (`Harness::midSeason`), up to the moment wanted.
     using Script = std::function<void(Harness& game)>;
 
-    /// Hands over a picture that a script sets up again on a fresh game, without rendering it.
+    /// Hands over a picture, and a script that sets it up again on a fresh game, entrances played.
     using Replay = std::function<void(const std::string& picture, const Script& setUp)>;
 
     /// Only the scenes whose "folder/name" holds `filter` are rendered.
@@ -48,6 +48,8 @@ private:
     bool finish();
     /// Sets up what a script leaves, from the gallery's week 6 on a fresh game.
     static void prepare(Harness& game, const Script& script);
+    /// Hands over what a script leaves, once its entrances have played.
+    void handOver(const std::string& name, const Script& script);
     void play(const std::string& name, const Script& script);
     void writeSheet();
 
