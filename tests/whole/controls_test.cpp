@@ -147,8 +147,8 @@ bool same(const Moment& one, const Moment& other) {
            samePicture(one.drawn, other.drawn);
 }
 
-/// The controls on a picture whose tap changes nothing, but for the exceptions.
-std::vector<std::string> deadControls(const std::string& picture, const Gallery::Script& setUp) {
+/// Fails on each control of a picture whose tap changes nothing, but for the exceptions.
+void checkControls(const std::string& picture, const Gallery::Script& setUp) {
     const auto fresh = [&] {
         auto game = std::make_unique<CheckedGame>();
         setUp(*game);
@@ -158,17 +158,14 @@ std::vector<std::string> deadControls(const std::string& picture, const Gallery:
     const std::vector<Control> controls = untouched->controls();
     const Moment left = watch(*untouched);
     // Without this the test would be blind: a moment that does not replay alike makes every tap look live.
-    if (!same(watch(*fresh()), left)) {
-        ADD_FAILURE() << picture << " does not replay alike";
-        return {};
-    }
-    std::vector<std::string> dead;
+    if (!same(watch(*fresh()), left)) return ADD_FAILURE() << picture << " does not replay alike";
     for (const Control& control : controls) {
         const auto game = fresh();
         game->tap(control.point);
-        if (same(watch(*game), left) && !excepted(picture, control.path)) dead.push_back(control.path);
+        if (same(watch(*game), left) && !excepted(picture, control.path))
+            ADD_FAILURE() << "on " << picture << " (" << untouched->screen() << "), " << control.path
+                          << " leads nowhere";
     }
-    return dead;
 }
 
 /// The names of the pictures that can be set up again, with no script run.
@@ -187,8 +184,7 @@ TEST_P(EveryControl, LeadsSomewhere) {
     Gallery([&](const std::string& picture, const Gallery::Script& setUp) {
         if (picture != GetParam()) return;
         found = true;
-        for (const std::string& control : deadControls(picture, setUp))
-            ADD_FAILURE() << "on " << picture << ", " << control << " leads nowhere";
+        checkControls(picture, setUp);
     }).runAll();
     EXPECT_TRUE(found);
 }
