@@ -49,6 +49,10 @@ std::string pagesShown(Harness& game) {
     return description;
 }
 
+std::string detailOf(const Page& page) {
+    return page.named ? page.label : std::to_string(page.number);
+}
+
 }  // namespace
 
 Scenes::Scenes(std::string folder, void (*list)(Gallery&)) {
@@ -60,14 +64,27 @@ Gallery::Gallery(std::string directory, std::string filter)
     std::filesystem::create_directories(directory_);
 }
 
+Gallery::Gallery(Replay replay) : replay_(std::move(replay)) {}
+
+void Gallery::prepare(Harness& game, const Script& script) {
+    game.midSeason();
+    game.show("inicial");
+    script(game);
+}
+
+void Gallery::handOver(const std::string& name, const Script& script) {
+    replay_(folder_ + "-" + name, [&](Harness& game) {
+        prepare(game, script);
+        game.tick(kSettleTicks);
+    });
+}
+
 void Gallery::play(const std::string& name, const Script& script) {
     scene_ = name;
-    if ((folder_ + "/" + name).find(filter_) == std::string::npos) return;
+    if (replay_ || (folder_ + "/" + name).find(filter_) == std::string::npos) return;
     Harness game;
     try {
-        game.midSeason();
-        game.show("inicial");
-        script(game);
+        prepare(game, script);
     } catch (const std::exception& error) {
         problems_.insert(name + ": " + error.what());
     }
@@ -79,6 +96,7 @@ void Gallery::film(const std::string& name, const Script& script) {
 }
 
 void Gallery::scene(const std::string& name, const Script& script) {
+    if (replay_) return handOver(name, script);
     play(name, [&](Harness& game) {
         script(game);
         game.tick(kSettleTicks);
@@ -87,6 +105,7 @@ void Gallery::scene(const std::string& name, const Script& script) {
 }
 
 void Gallery::screen(const std::string& label, const Script& prepare) {
+    if (replay_) screensListed_.insert(label);
     scene(label, [&](Harness& game) {
         if (prepare) prepare(game);
         game.show(label);
@@ -99,6 +118,20 @@ void Gallery::pages(const std::string& name, const std::string& path, const Scri
         return path.empty() ? game.palco().screen() : game.clip(path);
     };
     const bool all = only.empty();
+    if (replay_) {
+        if (all) {
+            Harness game;
+            prepare(game, script);
+            for (int page = 1; page <= clipOf(game).pageCount(); ++page) only.push_back(page);
+        }
+        for (const Page& page : only) {
+            handOver(name + "-" + detailOf(page), [&](Harness& game) {
+                script(game);
+                game.run([&] { clipOf(game).go(page); });
+            });
+        }
+        return;
+    }
     std::set<std::string> seen;
     if (all) {
         play(name, [&](Harness& game) {
@@ -113,12 +146,13 @@ void Gallery::pages(const std::string& name, const std::string& path, const Scri
             game.run([&] { clipOf(game).go(page); });
             if (game.screen() != label || (all && !seen.insert(pagesShown(game)).second)) return;
             game.tick(kSettleTicks);
-            shoot(game, page.named ? page.label : std::to_string(page.number));
+            shoot(game, detailOf(page));
         });
     }
 }
 
 void Gallery::walk(const std::string& name, const Script& script) {
+    if (replay_) return handOver(name + "-1", script);
     play(name, [&](Harness& game) {
         script(game);
         const std::string label = game.screen();
@@ -172,12 +206,23 @@ void Gallery::beginFolder(const std::string& folder) {
     sheets_ = 0;
 }
 
+bool Gallery::runAll() {
+    for (const auto& [folder, list] : sceneLists()) {
+        beginFolder(folder);
+        list(*this);
+    }
+    return finish();
+}
+
 bool Gallery::finish() {
     beginFolder("others");
     for (const CatalogEntry& entry : gameCatalog()) {
-        if (filter_.empty() && entry.kind <= CatalogEntry::minigame && !screensShown_.contains(entry.name))
+        if (entry.kind > CatalogEntry::minigame) continue;
+        if (replay_ ? !screensListed_.contains(entry.name)
+                    : filter_.empty() && !screensShown_.contains(entry.name))
             screen(entry.name);
     }
+    if (replay_) return true;
     writeSheet();
     for (const std::string& problem : problems_) std::cerr << problem << "\n";
     std::cout << pictures_ << " pictures, " << problems_.size() << " problems\n";
@@ -185,16 +230,3 @@ bool Gallery::finish() {
 }
 
 }  // namespace vorlane
-
-int main(int count, char** arguments) {
-    if (count < 2 || count > 3) {
-        std::cerr << "usage: vorlane-gallery DIR [FILTER]\n";
-        return 2;
-    }
-    vorlane::Gallery gallery(arguments[1], count > 2 ? arguments[2] : "");
-    for (const auto& [folder, list] : vorlane::sceneLists()) {
-        gallery.beginFolder(folder);
-        list(gallery);
-    }
-    return gallery.finish() ? 0 : 1;
-}

@@ -14,8 +14,15 @@ public:
     /// Plays a fresh game, which starts in week 6 (`Harness::midSeason`), up to the moment wanted.
     using Script = std::function<void(Harness& game)>;
 
+    /// Hands over a picture, and a script that sets it up again on a fresh game, entrances played.
+    using Replay = std::function<void(const std::string& picture, const Script& setUp)>;
+
     /// Only the scenes whose "folder/name" holds `filter` are rendered.
     Gallery(std::string directory, std::string filter);
+    /// Renders nothing, and hands the picture of each scene, screen and listed page, and the first of each
+    /// walk, to `replay`, there and then, and of each screen of the catalog that none shows as it opens.
+    /// Films are left out, since their pictures are taken in the middle of their scripts.
+    explicit Gallery(Replay replay);
 
     /// One picture: what the script leaves, once its entrances have played.
     void scene(const std::string& name, const Script& script);
@@ -31,19 +38,28 @@ public:
     void film(const std::string& name, const Script& script);
     void shoot(Harness& game, const std::string& detail);
 
-    void beginFolder(const std::string& folder);
-    /// Renders the screens that no scene showed, and writes the last sheet. Returns whether all was well.
-    bool finish();
+    /// Goes through every folder's scenes, then renders the screens that none showed. Returns whether all
+    /// was well.
+    bool runAll();
 
 private:
+    void beginFolder(const std::string& folder);
+    /// Renders the screens that no scene showed, and writes the last sheet.
+    bool finish();
+    /// Sets up what a script leaves, from the gallery's week 6 on a fresh game.
+    static void prepare(Harness& game, const Script& script);
+    /// Hands over what a script leaves, once its entrances have played.
+    void handOver(const std::string& name, const Script& script);
     void play(const std::string& name, const Script& script);
     void writeSheet();
 
+    Replay replay_;
     std::string directory_;
     std::string filter_;
     std::string folder_;
     std::string scene_;
     std::set<std::string> screensShown_;
+    std::set<std::string> screensListed_;
     std::set<std::string> problems_;
     Picture sheet_;
     int onSheet_ = 0;
