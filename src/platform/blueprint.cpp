@@ -32,16 +32,25 @@ const std::map<std::string, std::string> kPrimitives = {
     {"page", "n label keep through"},
 };
 
+/// Whether a list of words parted by spaces holds this one. Every element of every layout is checked
+/// on its screen's first entry, so this builds nothing.
+bool lists(std::string_view words, std::string_view word) {
+    for (std::size_t start = 0; start < words.size();) {
+        const std::size_t end = std::min(words.find(' ', start), words.size());
+        if (words.substr(start, end - start) == word) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 /// A misspelt attribute would otherwise do nothing without a word.
 void checkSpelling(const Element& element, const Kit& kit) {
     const auto primitive = kPrimitives.find(element.tag);
     if (primitive == kPrimitives.end()) return bug(kit.name() + ": unknown element <" + element.tag + ">");
-    const std::string known =
-        " " + std::string(kCommonAttributes) + " " + primitive->second + " " + element["parameters"] + " ";
     for (const auto& [name, value] : element.attributes) {
-        if (known.find(" " + name + " ") == known.npos) {
+        if (!lists(kCommonAttributes, name) && !lists(primitive->second, name) &&
+            !lists(element["parameters"], name))
             bug(kit.name() + ": <" + element.tag + "> has no attribute " + name);
-        }
     }
 }
 
