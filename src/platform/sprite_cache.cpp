@@ -64,6 +64,8 @@ SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
     // does.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
