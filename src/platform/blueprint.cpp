@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include "platform/kit.h"
 #include "platform/log.h"
@@ -32,16 +33,40 @@ const std::map<std::string, std::string> kPrimitives = {
     {"page", "n label keep through"},
 };
 
+using Words = std::unordered_set<std::string_view>;
+
+void addWords(Words& words, std::string_view list) {
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(' ', start), list.size());
+        if (end > start) words.insert(list.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+/// The attributes that each primitive knows, worked out once: every element of every layout is checked on
+/// its screen's first entry.
+const Words* attributesOf(const std::string& tag) {
+    static const auto table = [] {
+        std::map<std::string, Words, std::less<>> known;
+        for (const auto& [primitive, own] : kPrimitives) {
+            addWords(known[primitive], kCommonAttributes);
+            addWords(known[primitive], own);
+        }
+        return known;
+    }();
+    const auto found = table.find(tag);
+    return found == table.end() ? nullptr : &found->second;
+}
+
 /// A misspelt attribute would otherwise do nothing without a word.
 void checkSpelling(const Element& element, const Kit& kit) {
-    const auto primitive = kPrimitives.find(element.tag);
-    if (primitive == kPrimitives.end()) return bug(kit.name() + ": unknown element <" + element.tag + ">");
-    const std::string known =
-        " " + std::string(kCommonAttributes) + " " + primitive->second + " " + element["parameters"] + " ";
+    const Words* known = attributesOf(element.tag);
+    if (!known) return bug(kit.name() + ": unknown element <" + element.tag + ">");
+    Words parameters;
     for (const auto& [name, value] : element.attributes) {
-        if (known.find(" " + name + " ") == known.npos) {
-            bug(kit.name() + ": <" + element.tag + "> has no attribute " + name);
-        }
+        if (known->contains(name)) continue;
+        if (parameters.empty()) addWords(parameters, element["parameters"]);
+        if (!parameters.contains(name)) bug(kit.name() + ": <" + element.tag + "> has no attribute " + name);
     }
 }
 

@@ -110,6 +110,7 @@ private:
 }  // namespace
 
 std::string substitute(const std::string& text, const Element& values) {
+    if (text.find('{') == text.npos) return text;
     std::string filled;
     std::size_t done = 0;
     while (true) {

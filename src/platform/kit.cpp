@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 
 #include "platform/expression.h"
@@ -104,7 +105,10 @@ Element Kit::expandPart(const Element& part, Element use) const {
     };
     findSlot(part, findSlot);
     for (const Element& child : part.children) expandInto(result.children, child, values, &use.children);
-    if (!hasSlot) result.children.insert(result.children.end(), use.children.begin(), use.children.end());
+    if (!hasSlot) {
+        result.children.insert(result.children.end(), std::make_move_iterator(use.children.begin()),
+                               std::make_move_iterator(use.children.end()));
+    }
 
     const Element* base = definition(result.tag);
     return base && base != &part ? expandPart(*base, std::move(result)) : result;

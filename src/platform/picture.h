@@ -20,7 +20,8 @@ public:
 
     /// Copies and frees a surface of SDL's.
     static Picture take(SDL_Surface* surface);
-    static Picture of(const Drawing& drawing, int width, int height, double scale);
+    /// A tall drawing is rasterised in as many as `bands` bands at once, each on a thread of its own.
+    static Picture of(const Drawing& drawing, int width, int height, double scale, int bands = 8);
     static Picture of(const Shape& shape, int width, int height, double scale);
 
     int width() const { return width_; }

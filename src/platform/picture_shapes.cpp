@@ -3,12 +3,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <thread>
 
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/picture.h"
 #include "platform/pixel.h"
+#include "platform/strings.h"
 
 namespace vorlane {
 namespace {
@@ -57,17 +61,71 @@ Picture fittedTo(Picture raw, int width, int height) {
     return raw.cropped({0, 0, 1.0 * width, 1.0 * height});
 }
 
+constexpr int kBandRows = 120;  ///< The fewest rows worth a thread of their own.
+
+/// An SVG text at `width` pixels across, its height following.
+Picture rasterised(const std::string& svg, int width) {
+    SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    Picture picture = Picture::take(IMG_LoadSizedSVG_RW(text, width, 0));
+    SDL_RWclose(text);
+    return picture;
+}
+
+/// The same, in bands. The rasteriser walks every row of the picture for each shape, so a full-screen
+/// drawing would take most of a screen's entry; each band is rasterised on a thread of its own, from the
+/// drawing with its view narrowed to the band's rows.
+Picture rasterisedInBands(const std::string& svg, Size natural, int width, int mostBands) {
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = start == svg.npos ? svg.npos : svg.find('>', start);
+    const auto root = end == svg.npos ? std::nullopt : parseXml(svg.substr(start, end - start) + "/>", "svg");
+    const auto view = root ? split((*root)["viewBox"], ' ') : std::vector<std::string>{};
+    // The size as the rasteriser works it out, in single precision: it may be a column wider than asked.
+    const float pixelsPerUnit = static_cast<float>(width) / static_cast<float>(natural.width);
+    const int columns = static_cast<int>(std::ceil(static_cast<float>(natural.width) * pixelsPerUnit));
+    const int rows = static_cast<int>(std::ceil(static_cast<float>(natural.height) * pixelsPerUnit));
+    const int bands =
+        std::min({rows / kBandRows, mostBands, static_cast<int>(std::thread::hardware_concurrency())});
+    if (view.size() != 4 || bands < 2) return rasterised(svg, width);
+
+    const double viewTop = std::atof(view[1].c_str());
+    const double unitsPerView = natural.height / std::atof(view[3].c_str());
+    const std::string rest = svg.substr(end + 1);
+    Picture picture(columns, rows);
+    std::atomic<bool> whole = true;
+    const auto rasteriseBand = [&](int band) {
+        const int top = rows * band / bands;
+        const int bottom = rows * (band + 1) / bands;
+        const double height = (bottom - top) / static_cast<double>(pixelsPerUnit);
+        const std::string opening = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                                    decimal(natural.width) + "\" height=\"" + decimal(height) +
+                                    "\" viewBox=\"" + view[0] + " " +
+                                    decimal(viewTop + (top / pixelsPerUnit) / unitsPerView) + " " + view[2] +
+                                    " " + decimal(height / unitsPerView) + "\">";
+        const Picture part = rasterised(opening + rest, width);
+        if (part.width() != columns || part.height() < bottom - top) {
+            whole = false;
+            return;
+        }
+        for (int y = top; y < bottom; ++y) std::copy_n(part.row(y - top), columns, picture.row(y));
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (int band = 1; band < bands; ++band) helpers.emplace_back(rasteriseBand, band);
+        rasteriseBand(0);
+    }
+    // Should the rasteriser size a band otherwise, the drawing is rasterised whole.
+    return whole ? picture : rasterised(svg, width);
+}
+
 }  // namespace
 
-Picture Picture::of(const Drawing& drawing, int width, int height, double scale) {
+Picture Picture::of(const Drawing& drawing, int width, int height, double scale, int bands) {
     const Size natural = drawingSize(drawing.source);
-    if (natural.empty()) return {};
+    const auto svg = natural.empty() ? std::nullopt : readAsset(drawingFile(drawing.source));
+    if (!svg) return {};
     const int rasterWidth =
         std::max(width, static_cast<int>(std::ceil(height * natural.width / natural.height)));
-    SDL_RWops* file = SDL_RWFromFile(assetPath(drawingFile(drawing.source)).c_str(), "rb");
-    if (!file) return {};
-    Picture picture = fittedTo(take(IMG_LoadSizedSVG_RW(file, rasterWidth, 0)), width, height);
-    SDL_RWclose(file);
+    Picture picture = fittedTo(rasterisedInBands(*svg, natural, rasterWidth, bands), width, height);
     if (picture.pixels_.empty()) bug("cannot draw " + drawing.source);
     if (drawing.radius > 0) {
         const Outline outline(width, height, drawing.radius * scale, false);

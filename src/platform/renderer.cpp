@@ -19,6 +19,8 @@ constexpr std::size_t kReadyScreens = 4;
 constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
+constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than helpers would wake.
+const int kHelpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 
 Color multiplied(Color a, Color b) {
     const auto product = [](int p, int q) { return static_cast<std::uint8_t>(p * q / 255); };
@@ -82,6 +84,54 @@ private:
 
 }  // namespace
 
+Helpers::Helpers(int count) {
+    for (int i = 0; i < count; ++i) threads_.emplace_back([this] { wait(); });
+}
+
+Helpers::~Helpers() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+}
+
+void Helpers::forEach(int jobs, const std::function<void(int)>& job) {
+    {
+        const std::lock_guard lock(mutex_);
+        job_ = &job;
+        jobs_ = jobs;
+        next_ = 0;
+        ++round_;
+    }
+    wake_.notify_all();
+    serve(jobs, job);
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return busy_ == 0; });
+    job_ = nullptr;
+}
+
+void Helpers::serve(int jobs, const std::function<void(int)>& job) {
+    for (int claimed = next_++; claimed < jobs; claimed = next_++) job(claimed);
+}
+
+void Helpers::wait() {
+    unsigned seen = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [&] { return stopping_ || (job_ && round_ != seen); });
+        if (stopping_) return;
+        seen = round_;
+        ++busy_;
+        const auto* job = job_;
+        const int jobs = jobs_;
+        lock.unlock();
+        serve(jobs, *job);
+        lock.lock();
+        if (--busy_ == 0) idle_.notify_all();
+    }
+}
+
 Renderer::Renderer(double scale)
     : scale_(scale),
       picture_(static_cast<int>(std::lround(kStageSize.width * scale)),
@@ -95,20 +145,33 @@ std::vector<Rect> Renderer::draw(const Stage& stage) {
     focus_ = stage.focus();
     collect(stage.root(), {{{}, scale_, scale_}, 1, kWhite, 1, false, picture_.rect()});
     const std::vector<Rect> areas = damage();
-    std::vector<const Stroke*> crossing;
-    double top = -1;
-    for (const Rect& area : areas) {
-        if (std::exchange(top, area.top) != area.top) {
-            crossing.clear();
-            for (const Stroke& stroke : strokes_) {
-                if (stroke.area.top < area.bottom && stroke.area.bottom > area.top)
-                    crossing.push_back(&stroke);
-            }
-        }
-        repaint(area, crossing);
+    // Rows of tiles share no pixel, so a busy frame shares them out between threads.
+    std::vector<std::span<const Rect>> rows;
+    double pixels = 0;
+    for (auto first = areas.begin(); first != areas.end();) {
+        const auto last =
+            std::find_if(first, areas.end(), [&](const Rect& area) { return area.top != first->top; });
+        rows.emplace_back(first, last);
+        for (; first != last; ++first) pixels += first->width() * first->height();
+    }
+    if (rows.size() > 1 && pixels >= kSharedPixels && kHelpers > 0) {
+        if (!helpers_) helpers_.emplace(kHelpers);
+        helpers_->forEach(static_cast<int>(rows.size()), [&](int row) { repaintRow(rows[row]); });
+    } else {
+        for (const auto& row : rows) repaintRow(row);
     }
     sprites_.trim();
     return areas;
+}
+
+void Renderer::repaintRow(std::span<const Rect> areas) {
+    std::vector<const Stroke*> crossing;
+    const double top = areas.front().top;
+    const double bottom = areas.front().bottom;
+    for (const Stroke& stroke : strokes_) {
+        if (stroke.area.top < bottom && stroke.area.bottom > top) crossing.push_back(&stroke);
+    }
+    for (const Rect& area : areas) repaint(area, crossing);
 }
 
 void Renderer::collect(const Node& node, Context context) {
@@ -170,8 +233,8 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
     if (const auto* shape = std::get_if<Shape>(&look);
         shape && addWideBox(*shape, box, scale, color, context))
         return;
-    const auto sprite = sprites_.get(look, box, scale, context.grey);
-    addSprite(sprite, placeOf(sprite->corner, scale, context.place), color, context.clip);
+    const auto [sprite, painted] = sprites_.near(look, box, scale, context.grey);
+    addSprite(sprite, placeOf(sprite->corner, painted, context.place), color, context.clip);
 }
 
 // All the columns between a rounded box's ends are alike, so a panel needs the memory of its two ends only.

@@ -1,11 +1,44 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <thread>
+
 #include "platform/sprite_cache.h"
 
 namespace vorlane {
 
 class Node;
 class Stage;
+
+/// Threads that share out numbered jobs with the one that asks, and return when all are done. A thread that
+/// wakes late finds nothing left to do, so a frame never waits for a busy processor.
+class Helpers {
+public:
+    explicit Helpers(int count);
+    ~Helpers();
+
+    void forEach(int jobs, const std::function<void(int)>& job);
+
+private:
+    void serve(int jobs, const std::function<void(int)>& job);
+    void wait();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    const std::function<void(int)>* job_ = nullptr;
+    int jobs_ = 0;
+    std::atomic<int> next_ = 0;
+    int busy_ = 0;
+    unsigned round_ = 0;
+    bool stopping_ = false;
+    std::vector<std::jthread> threads_;
+};
 
 /// Draws the stage into a picture. It compares each frame with the last and repaints only what differs, so a
 /// screen where nothing moves costs nothing, and a window, a test and a screenshot all get the same pixels.
@@ -47,6 +80,7 @@ private:
     void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
                    const Rect& clip);
     std::vector<Rect> damage() const;
+    void repaintRow(std::span<const Rect> areas);
     void repaint(const Rect& area, const std::vector<const Stroke*>& strokes);
 
     double scale_;
@@ -56,6 +90,7 @@ private:
     std::vector<Stroke> previous_;
     const Node* pressed_ = nullptr;
     const Node* focus_ = nullptr;
+    std::optional<Helpers> helpers_;  ///< Made for the first busy frame.
 };
 
 }  // namespace vorlane

@@ -13,6 +13,12 @@ namespace {
 constexpr std::size_t kEntryBytes = 300;  ///< Roughly what an entry takes beside its pixels.
 /// What may be painted or dropped before the heap gives its free pages back.
 constexpr std::size_t kReturnedBytes = 32 << 20;
+/// How far a sprite may be stretched while its object's scale changes: more would blur it, and a sprite
+/// shrunk to less than half would lose its fine lines.
+constexpr double kMostStretch = 1.25;
+constexpr double kMostShrink = 0.5;
+constexpr int kSteadyFrames = 10;            ///< A scale held this long is the object's own for now.
+constexpr std::size_t kPaintedLooks = 4096;  ///< Looks whose last scale is kept.
 
 template <class... Values>
 void append(std::string& key, const Values&... values) {
@@ -58,6 +64,8 @@ SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
     // does.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+    // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -66,6 +74,9 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
     Sprite fresh;
     if (const auto known = entries_.find(key_); known == entries_.end()) {
         fresh = tightened(paint(look, box, scale));
+        std::string unscaled;
+        writeKey(unscaled, look, box, 0, grey);
+        painted_[std::move(unscaled)] = scale;
         if (grey) fresh.picture.drainColour();
         churned_ += fresh.picture.bytes();
         ready_.push_front({.key = key_, .corner = fresh.corner});
@@ -83,7 +94,31 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
     return ready_.front().sprite = std::make_shared<Sprite>(std::move(fresh));
 }
 
+SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bool grey) {
+    writeKey(key_, look, box, scale, grey);
+    const auto before = stretchedBefore_.find(key_);
+    const int held = before == stretchedBefore_.end() ? 0 : before->second;
+    if (!entries_.contains(key_) && held < kSteadyFrames) {
+        std::string wanted = key_;
+        writeKey(key_, look, box, 0, grey);
+        const auto painted = painted_.find(key_);
+        const double stretch = painted == painted_.end() ? 0 : scale / painted->second;
+        if (stretch >= kMostShrink && stretch <= kMostStretch) {
+            writeKey(key_, look, box, painted->second, grey);
+            if (const auto known = entries_.find(key_); known != entries_.end() && known->second->sprite) {
+                stretched_[std::move(wanted)] = held + 1;
+                ready_.splice(ready_.begin(), ready_, known->second);
+                return {known->second->sprite, painted->second};
+            }
+        }
+    }
+    return {get(look, box, scale, grey), scale};
+}
+
 void SpriteCache::trim() {
+    stretchedBefore_.swap(stretched_);
+    stretched_.clear();
+    if (painted_.size() > kPaintedLooks) painted_.clear();
     while (used_.ready > budget_.ready && ready_.back().sprite.use_count() == 1) {
         Entry& oldest = ready_.back();
         if (oldest.packed.bytes() == 0) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/sprite_cache.h"
@@ -34,6 +35,62 @@ TEST(Sprites, WhatIsPackedComesBackTheSameAndWhatIsHeldIsSpared) {
             EXPECT_EQ(again.picture.opaque(), first.picture.opaque());
             EXPECT_EQ(again.corner, first.corner);
         }
+    }
+}
+
+TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
+    SpriteCache cache({1 << 24, 1 << 20});
+    const Look look = Drawing{"kit/star"};
+    const auto first = cache.get(look, {30, 30}, 2, false);
+    cache.trim();
+    for (const double scale : {2.1, 2.2, 1.6}) {
+        const auto [sprite, painted] = cache.near(look, {30, 30}, scale, false);
+        EXPECT_EQ(sprite, first) << scale;
+        EXPECT_EQ(painted, 2) << scale;
+        cache.trim();
+    }
+    // Too far to stretch, or shrunk to less than half.
+    for (const double scale : {2.6, 1.2}) {
+        EXPECT_EQ(cache.near(look, {30, 30}, scale, false).painted, scale);
+        cache.trim();
+    }
+    int frames = 0;
+    while (cache.near(look, {30, 30}, 1.3, false).painted != 1.3 && frames < 100) {
+        cache.trim();
+        ++frames;
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_LT(frames, 30);  // A third of a second, or so.
+    EXPECT_EQ(cache.near(look, {30, 30}, 1.3, false).sprite, cache.get(look, {30, 30}, 1.3, false));
+}
+
+// Bands are rasterised apart, so a band out of place, left blank or cut short would show.
+TEST(Pictures, ADrawingRasterisedInBandsMatchesItRasterisedWhole) {
+    struct Case {
+        const char* drawing;
+        int width, height;
+    };
+    for (const auto& [drawing, width, height] : {Case{"backdrops/great_hall", 1600, 960},
+                                                 {"court/role_commoner", 254, 254},
+                                                 {"portraits/Beni", 333, 500}}) {
+        const Picture whole = Picture::of(Drawing{drawing}, width, height, 2, 1);
+        const Picture banded = Picture::of(Drawing{drawing}, width, height, 2);
+        ASSERT_EQ(banded.rect(), whole.rect()) << drawing;
+        int differing = 0, furthest = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                int gap = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    gap = std::max(gap, std::abs(static_cast<int>(whole.row(y)[x] >> shift & 0xFF) -
+                                                 static_cast<int>(banded.row(y)[x] >> shift & 0xFF)));
+                }
+                differing += gap > 1;
+                furthest = std::max(furthest, gap);
+            }
+        }
+        // An edge that runs into a band is followed afresh there, so its anti-aliasing may move by a hair.
+        EXPECT_LT(differing, width * height / 200) << drawing;
+        EXPECT_LT(furthest, 64) << drawing;
     }
 }
 
