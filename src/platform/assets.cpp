@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <mutex>
 #include <pugixml.hpp>
 
 #include "platform/log.h"
@@ -142,6 +143,9 @@ std::string drawingFile(const std::string& drawing) {
 }
 
 Size drawingSize(const std::string& drawing) {
+    // Drawings are also rasterised ahead of time, on a thread of their own.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     static std::map<std::string, Size> sizes;
     if (const auto known = sizes.find(drawing); known != sizes.end()) return known->second;
     const auto svg = readAsset(drawingFile(drawing));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -52,6 +53,9 @@ public:
     /// For clips whose pages come from data rather than from their layout.
     void setPageCount(int count) { pageCount_ = count; }
     void addLabel(const std::string& label, int number) { ownLabels_[label] = number; }
+
+    /// The layout file that fills the clip, if one does, and the element it was made from.
+    std::array<const Blueprint*, 2> sources() const { return {layout_, blueprint_}; }
 
     /// An empty object that ends with the page shown, to hang that page's timers on.
     Node& thisPage();

@@ -20,8 +20,11 @@ public:
 
     /// Copies and frees a surface of SDL's.
     static Picture take(SDL_Surface* surface);
-    /// A tall drawing is rasterised in as many as `bands` bands at once, each on a thread of its own.
-    static Picture of(const Drawing& drawing, int width, int height, double scale, int bands = 8);
+    /// A tall drawing is rasterised in as many as `bands` bands, each on a thread of its own, or one after
+    /// another on this thread, to the same pixels, when `threads` is false.
+    static constexpr int kMostBands = 8;
+    static Picture of(const Drawing& drawing, int width, int height, double scale, int bands = kMostBands,
+                      bool threads = true);
     static Picture of(const Shape& shape, int width, int height, double scale);
 
     int width() const { return width_; }

@@ -74,7 +74,7 @@ Picture rasterised(const std::string& svg, int width) {
 /// The same, in bands. The rasteriser walks every row of the picture for each shape, so a full-screen
 /// drawing would take most of a screen's entry; each band is rasterised on a thread of its own, from the
 /// drawing with its view narrowed to the band's rows.
-Picture rasterisedInBands(const std::string& svg, Size natural, int width, int mostBands) {
+Picture rasterisedInBands(const std::string& svg, Size natural, int width, int mostBands, bool threads) {
     const std::size_t start = svg.find("<svg");
     const std::size_t end = start == svg.npos ? svg.npos : svg.find('>', start);
     const auto root = end == svg.npos ? std::nullopt : parseXml(svg.substr(start, end - start) + "/>", "svg");
@@ -108,10 +108,12 @@ Picture rasterisedInBands(const std::string& svg, Size natural, int width, int m
         }
         for (int y = top; y < bottom; ++y) std::copy_n(part.row(y - top), columns, picture.row(y));
     };
-    {
+    if (threads) {
         std::vector<std::jthread> helpers;
         for (int band = 1; band < bands; ++band) helpers.emplace_back(rasteriseBand, band);
         rasteriseBand(0);
+    } else {
+        for (int band = 0; band < bands; ++band) rasteriseBand(band);
     }
     // Should the rasteriser size a band otherwise, the drawing is rasterised whole.
     return whole ? picture : rasterised(svg, width);
@@ -119,13 +121,13 @@ Picture rasterisedInBands(const std::string& svg, Size natural, int width, int m
 
 }  // namespace
 
-Picture Picture::of(const Drawing& drawing, int width, int height, double scale, int bands) {
+Picture Picture::of(const Drawing& drawing, int width, int height, double scale, int bands, bool threads) {
     const Size natural = drawingSize(drawing.source);
     const auto svg = natural.empty() ? std::nullopt : readAsset(drawingFile(drawing.source));
     if (!svg) return {};
     const int rasterWidth =
         std::max(width, static_cast<int>(std::ceil(height * natural.width / natural.height)));
-    Picture picture = fittedTo(rasterisedInBands(*svg, natural, rasterWidth, bands), width, height);
+    Picture picture = fittedTo(rasterisedInBands(*svg, natural, rasterWidth, bands, threads), width, height);
     if (picture.pixels_.empty()) bug("cannot draw " + drawing.source);
     if (drawing.radius > 0) {
         const Outline outline(width, height, drawing.radius * scale, false);

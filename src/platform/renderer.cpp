@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "platform/blueprint.h"
 #include "platform/stage.h"
 
 namespace vorlane {
@@ -143,6 +144,9 @@ std::vector<Rect> Renderer::draw(const Stage& stage) {
     strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect()});
     pressed_ = stage.pressed();
     focus_ = stage.focus();
+    seenBefore_.swap(seen_);
+    seen_.clear();
+    shownClips_.clear();
     collect(stage.root(), {{{}, scale_, scale_}, 1, kWhite, 1, false, picture_.rect()});
     const std::vector<Rect> areas = damage();
     // Rows of tiles share no pixel, so a busy frame shares them out between threads.
@@ -160,6 +164,7 @@ std::vector<Rect> Renderer::draw(const Stage& stage) {
     } else {
         for (const auto& row : rows) repaintRow(row);
     }
+    sprites_.warm(sprites_.paintedLately() == 0, shownClips_);
     sprites_.trim();
     return areas;
 }
@@ -195,6 +200,7 @@ void Renderer::collect(const Node& node, Context context) {
     context.place = context.place * place;
     if (std::abs(context.place.scaleX * context.place.scaleY) < 1e-4) return;
     context.grey = context.grey || appearance.grey;
+    if (const auto* clip = dynamic_cast<const Clip*>(&node)) foresee(*clip, context);
     if (appearance.clipped) {
         context.clip =
             context.clip.intersection(nearest(context.place.apply(Rect::around({}, appearance.size))));
@@ -229,12 +235,44 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
         return;
     }
 
-    const double scale = scale_ * std::max(1.0, std::round(context.restingScale * kScaleSteps)) / kScaleSteps;
+    const double scale = spriteScale(context.restingScale);
     if (const auto* shape = std::get_if<Shape>(&look);
         shape && addWideBox(*shape, box, scale, color, context))
         return;
     const auto [sprite, painted] = sprites_.near(look, box, scale, context.grey);
     addSprite(sprite, placeOf(sprite->corner, painted, context.place), color, context.clip);
+}
+
+double Renderer::spriteScale(double restingScale) const {
+    return scale_ * std::max(1.0, std::round(restingScale * kScaleSteps)) / kScaleSteps;
+}
+
+void Renderer::foresee(const Clip& clip, const Context& context) {
+    const auto [layout, element] = clip.sources();
+    const Blueprint* owner = element ? element : layout;
+    shownClips_.insert(owner);
+    if (!seen_.emplace(layout, element, clip.page(), context.restingScale, context.grey).second ||
+        seenBefore_.contains({layout, element, clip.page(), context.restingScale, context.grey}))
+        return;
+    for (const Blueprint* source : {layout, element}) {
+        if (!source) continue;
+        for (const Blueprint& child : source->children)
+            foresee(child, owner, context.restingScale, context.grey, clip.page());
+    }
+}
+
+/// The drawings under a blueprint, as they would be drawn, leaving out the pages that show now: those are
+/// drawn already. The pages of clips inside are all foreseen, as their pages are not known here.
+void Renderer::foresee(const Blueprint& blueprint, const Blueprint* owner, double restingScale, bool grey,
+                       int shownPage) {
+    if (blueprint.kind == Blueprint::Kind::page && blueprint.covers(shownPage)) return;
+    const Appearance& appearance = blueprint.appearance;
+    restingScale *= std::max(std::abs(appearance.place.scaleX), std::abs(appearance.place.scaleY));
+    grey = grey || appearance.grey;
+    if (const auto* drawing = std::get_if<Drawing>(&appearance.look))
+        sprites_.foresee(*drawing, appearance.size, spriteScale(restingScale), grey, owner);
+    if (blueprint.kind == Blueprint::Kind::clip) shownPage = 0;
+    for (const Blueprint& child : blueprint.children) foresee(child, owner, restingScale, grey, shownPage);
 }
 
 // All the columns between a rounded box's ends are alike, so a panel needs the memory of its two ends only.

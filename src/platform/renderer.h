@@ -5,13 +5,18 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <thread>
+#include <tuple>
+#include <unordered_set>
 
 #include "platform/sprite_cache.h"
 
 namespace vorlane {
 
+struct Blueprint;
+class Clip;
 class Node;
 class Stage;
 
@@ -51,6 +56,8 @@ public:
     std::vector<Rect> draw(const Stage& stage);
     const Picture& picture() const { return picture_; }
     double scale() const { return scale_; }
+    /// What it has rasterised, and is rasterising ahead of time.
+    SpriteCache& sprites() { return sprites_; }
 
 private:
     /// One sprite, or one flat box when there is none, at its place in the picture.
@@ -75,6 +82,10 @@ private:
     };
 
     void collect(const Node& node, Context context);
+    void foresee(const Clip& clip, const Context& context);
+    void foresee(const Blueprint& blueprint, const Blueprint* owner, double restingScale, bool grey,
+                 int shownPage);
+    double spriteScale(double restingScale) const;
     void addStroke(const Look& look, Size box, const Context& context);
     bool addWideBox(const Shape& shape, Size box, double scale, Color color, const Context& context);
     void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
@@ -91,6 +102,12 @@ private:
     const Node* pressed_ = nullptr;
     const Node* focus_ = nullptr;
     std::optional<Helpers> helpers_;  ///< Made for the first busy frame.
+    /// The clips drawn in this frame and the last, each by its layouts, page, scale and greyness: one that
+    /// is new, or on a new page, has the drawings of its other pages painted ahead.
+    using Seen = std::tuple<const Blueprint*, const Blueprint*, int, double, bool>;
+    std::set<Seen> seen_;
+    std::set<Seen> seenBefore_;
+    std::unordered_set<const void*> shownClips_;  ///< This frame's, by the element each was made from.
 };
 
 }  // namespace vorlane

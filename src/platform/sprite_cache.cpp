@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets.h"
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -19,6 +21,12 @@ constexpr double kMostStretch = 1.25;
 constexpr double kMostShrink = 0.5;
 constexpr int kSteadyFrames = 10;            ///< A scale held this long is the object's own for now.
 constexpr std::size_t kPaintedLooks = 4096;  ///< Looks whose last scale is kept.
+constexpr std::size_t kMostForeseen = 256;   ///< Drawings waiting to be painted ahead, at most.
+/// What drawings painted ahead, and not shown yet, may take: they are dropped before any that was shown.
+constexpr std::size_t kAheadBytes = 4 << 20;
+/// The most pixels of a drawing painted ahead. A larger one would keep too much memory in passing, while
+/// the frames give it back.
+constexpr double kLargestAhead = 600 * 600;
 
 template <class... Values>
 void append(std::string& key, const Values&... values) {
@@ -39,12 +47,12 @@ void writeKey(std::string& key, const Look& look, Size box, double scale, bool g
     }
 }
 
-Sprite paint(const Look& look, Size box, double scale) {
+Sprite paint(const Look& look, Size box, double scale, bool threads = true) {
     if (const auto* text = std::get_if<Text>(&look)) return paintText(*text, box, scale);
     const int width = std::max(1, static_cast<int>(std::lround(box.width * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(box.height * scale)));
     const auto* drawing = std::get_if<Drawing>(&look);
-    return {drawing ? Picture::of(*drawing, width, height, scale)
+    return {drawing ? Picture::of(*drawing, width, height, scale, Picture::kMostBands, threads)
                     : Picture::of(std::get<Shape>(look), width, height, scale),
             {-width / 2.0, -height / 2.0}};
 }
@@ -74,9 +82,8 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
     Sprite fresh;
     if (const auto known = entries_.find(key_); known == entries_.end()) {
         fresh = tightened(paint(look, box, scale));
-        std::string unscaled;
-        writeKey(unscaled, look, box, 0, grey);
-        painted_[std::move(unscaled)] = scale;
+        ++paintedLately_;
+        notePainted(look, box, scale, grey);
         if (grey) fresh.picture.drainColour();
         churned_ += fresh.picture.bytes();
         ready_.push_front({.key = key_, .corner = fresh.corner});
@@ -85,6 +92,13 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
     } else if (const auto entry = known->second; entry->sprite) {
         ready_.splice(ready_.begin(), ready_, entry);
         return entry->sprite;
+    } else if (std::exchange(entry->foreseen, false)) {
+        // From now on it counts as any other.
+        notePainted(look, box, scale, grey);
+        aheadBytes_ -= entry->packed.bytes() + kEntryBytes;
+        used_.packed += entry->packed.bytes() + kEntryBytes;
+        fresh = {entry->packed.unpacked(), entry->corner};
+        ready_.splice(ready_.begin(), ahead_, entry);
     } else {
         fresh = {entry->packed.unpacked(), entry->corner};
         ready_.splice(ready_.begin(), packed_, entry);
@@ -115,7 +129,97 @@ SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bo
     return {get(look, box, scale, grey), scale};
 }
 
+void SpriteCache::notePainted(const Look& look, Size box, double scale, bool grey) {
+    std::string unscaled;
+    writeKey(unscaled, look, box, 0, grey);
+    painted_[std::move(unscaled)] = scale;
+}
+
+bool SpriteCache::holds(const Look& look, Size box, double scale, bool grey) {
+    writeKey(key_, look, box, scale, grey);
+    return entries_.contains(key_);
+}
+
+void SpriteCache::foresee(const Drawing& drawing, Size box, double scale, bool grey, const void* owner) {
+    if (drawing.source.empty() || box.empty() || queued_.size() >= kMostForeseen ||
+        box.width * box.height * scale * scale > kLargestAhead)
+        return;
+    writeKey(key_, drawing, box, scale, grey);
+    if (entries_.contains(key_) || queued_.contains(key_)) return;
+    queued_.insert(key_);
+    // The latest first: those of a screen left behind wait.
+    foreseen_.push_front(
+        {.key = key_, .drawing = drawing, .box = box, .scale = scale, .grey = grey, .owner = owner});
+}
+
+void SpriteCache::warm(bool idle, const std::unordered_set<const void*>& shown) {
+    std::vector<Job> done;
+    {
+        const std::lock_guard lock(mutex_);
+        done.swap(done_);
+        // A busy frame takes back what has not been started, so as to have the processors to itself.
+        if (!idle ||
+            !std::ranges::all_of(handed_, [&](const Job& job) { return shown.contains(job.owner); })) {
+            for (; !handed_.empty(); handed_.pop_back()) foreseen_.push_front(std::move(handed_.back()));
+        }
+    }
+    for (Job& job : done) keep(std::move(job));
+    // A drawing that was shown meanwhile has been painted already, and one whose object is gone is not
+    // wanted any more.
+    std::erase_if(foreseen_, [&](const Job& job) {
+        const bool dropped = entries_.contains(job.key) || !shown.contains(job.owner);
+        if (dropped) queued_.erase(job.key);
+        return dropped;
+    });
+    if (!idle || foreseen_.empty()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        for (; !foreseen_.empty(); foreseen_.pop_front()) handed_.push_back(std::move(foreseen_.front()));
+    }
+    if (!painter_.joinable())
+        painter_ = std::jthread([this](const std::stop_token& stop) { serveJobs(stop); });
+    wake_.notify_one();
+}
+
+void SpriteCache::keep(Job job) {
+    queued_.erase(job.key);
+    churned_ += job.painted;
+    if (job.packed.bytes() == 0 || entries_.contains(job.key)) return;
+    aheadBytes_ += job.packed.bytes() + kEntryBytes;
+    ahead_.push_front(
+        {.key = std::move(job.key), .packed = std::move(job.packed), .corner = job.corner, .foreseen = true});
+    entries_[ahead_.front().key] = ahead_.begin();
+    for (; aheadBytes_ > kAheadBytes; ahead_.pop_back()) {
+        aheadBytes_ -= ahead_.back().packed.bytes() + kEntryBytes;
+        churned_ += ahead_.back().packed.bytes();
+        entries_.erase(ahead_.back().key);
+    }
+}
+
+void SpriteCache::serveJobs(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !handed_.empty(); })) {
+        Job job = std::move(handed_.front());
+        handed_.pop_front();
+        lock.unlock();
+        // A missing drawing is left to be reported where it is shown.
+        if (readAsset(drawingFile(job.drawing.source))) {
+            // Its bands one after another: the frames are not to wait for processors that it would take.
+            Sprite sprite = tightened(paint(job.drawing, job.box, job.scale, false));
+            if (job.grey) sprite.picture.drainColour();
+            job.packed = PackedPicture(sprite.picture);
+            job.painted = sprite.picture.bytes() + job.packed.bytes();
+            job.corner = sprite.corner;
+        }
+        lock.lock();
+        done_.push_back(std::move(job));
+    }
+}
+
+SpriteCache::~SpriteCache() = default;
+
 void SpriteCache::trim() {
+    paintedLately_ = 0;
     stretchedBefore_.swap(stretched_);
     stretched_.clear();
     if (painted_.size() > kPaintedLooks) painted_.clear();

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/picture_packed.h"
 #include "platform/typesetter.h"
@@ -20,6 +25,7 @@ public:
     };
 
     explicit SpriteCache(Budget budget);
+    ~SpriteCache();
 
     /// A look in a box, at `scale` pixels a unit.
     std::shared_ptr<const Sprite> get(const Look& look, Size box, double scale, bool grey);
@@ -35,16 +41,47 @@ public:
     /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared.
     void trim();
 
+    /// Notes a drawing that an object on the screen may soon show, to be rasterised ahead of time by a
+    /// thread of its own.
+    void foresee(const Drawing& drawing, Size box, double scale, bool grey, const void* owner);
+    /// Keeps the drawings that thread has finished, and, in a frame with little work of its own, hands it
+    /// the rest, so that it takes only processor time that the frames leave. Those of objects no longer
+    /// `shown` are dropped.
+    void warm(bool idle, const std::unordered_set<const void*>& shown);
+    /// Looks painted in this frame so far: a frame that paints none has little work of its own.
+    int paintedLately() const { return paintedLately_; }
+    /// True if a look is kept, ready or packed, so that showing it paints nothing.
+    bool holds(const Look& look, Size box, double scale, bool grey);
+
 private:
     struct Entry {
         std::string key;
         std::shared_ptr<const Sprite> sprite;  ///< Empty while packed.
         PackedPicture packed;
         Point corner;
+        bool foreseen = false;  ///< Painted ahead of time, and not yet asked for.
     };
+
+    struct Job {
+        std::string key;
+        Drawing drawing;
+        Size box;
+        double scale;
+        bool grey;
+        const void* owner;
+        PackedPicture packed;  ///< Painted ahead and put away, as it may not be shown for a while.
+        Point corner;
+        std::size_t painted = 0;  ///< The bytes it took on the way.
+    };
+
+    void notePainted(const Look& look, Size box, double scale, bool grey);
+    void keep(Job job);
+    void serveJobs(const std::stop_token& stop);
 
     std::list<Entry> ready_;  ///< The latest first, as is the next.
     std::list<Entry> packed_;
+    std::list<Entry> ahead_;  ///< Packed, painted ahead of time and not yet asked for.
+    std::size_t aheadBytes_ = 0;
     std::unordered_map<std::string_view, std::list<Entry>::iterator> entries_;
     Budget budget_;
     Budget used_{};
@@ -54,6 +91,16 @@ private:
     /// The looks shown stretched in this frame and the last, each with the frames it has held its scale.
     std::unordered_map<std::string, int> stretched_;
     std::unordered_map<std::string, int> stretchedBefore_;
+    int paintedLately_ = 0;
+
+    std::deque<Job> foreseen_;                ///< Waiting to be handed over, the latest first.
+    std::unordered_set<std::string> queued_;  ///< The keys of all foreseen and not yet kept.
+    // Shared with the thread that paints ahead.
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> handed_;
+    std::vector<Job> done_;
+    std::jthread painter_;  ///< Made for the first drawing handed over; last, so that it stops first.
 };
 
 }  // namespace vorlane

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/blueprint.h"
 #include "platform/kit.h"
 #include "platform/log.h"
@@ -225,6 +228,40 @@ TEST_F(Clips, AWideBoxIsDrawnFromItsEndsWithoutASeam) {
     whole.draw(Picture::of(std::get<Shape>(box.appearance().look), 800, 480, 1), Point{});
     Renderer renderer(1);
     renderer.draw(stage);
+    EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+}
+
+const Blueprint* findBlueprint(const Blueprint& within, const std::string& name) {
+    if (within.source["name"] == name) return &within;
+    for (const Blueprint& child : within.children) {
+        if (const Blueprint* found = findBlueprint(child, name)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(Clips, ADrawingOnAClipsLaterPageIsPaintedAheadAtItsScaleAndShowsAlike) {
+    Clip& clip = open(R"(<clip name="pics" x="300" y="200"><page n="1"><image src="kit/star" w="40"/></page>
+                           <page n="2"><group scale="2"><image name="later" src="portraits/Beni" w="90"/></group>
+                           </page></clip>)");
+    const Blueprint& later = *findBlueprint(*clip.clip("pics").sources()[1], "later");
+    const Look& look = later.appearance.look;
+    const Size box = later.appearance.size;
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    EXPECT_FALSE(renderer.sprites().holds(look, box, 3, false));
+    // The first frame paints the screen; those that follow are idle and hand the drawing over.
+    for (int frame = 0; frame < 500 && !renderer.sprites().holds(look, box, 3, false); ++frame) {
+        EXPECT_TRUE(renderer.draw(stage).empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(renderer.sprites().holds(look, box, 3, false));
+
+    clip.clip("pics").go(2);
+    renderer.draw(stage);
+    EXPECT_EQ(renderer.sprites().paintedLately(), 0);
+    Renderer fresh(1.5);
+    fresh.draw(stage);
+    const Picture& whole = fresh.picture();
     EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
 }
 
