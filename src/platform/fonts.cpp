@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
@@ -16,6 +17,7 @@ namespace {
 constexpr int kMeasuringSize = 128;  ///< Large, so that rounding to pixels does not change where lines break.
 constexpr int kEmojiSize = 109;      ///< The only size that the emoji font has.
 constexpr std::size_t kMostWidthsKept = 20000;
+constexpr std::size_t kMostPens = 8;  ///< Sizes and outlines kept open for each typeface.
 constexpr SDL_Color kInk{255, 255, 255, 255};
 
 constexpr std::array kFiles = {"opentype/cabin/Cabin-SemiBold.otf", "opentype/cabin/Cabin-Bold.otf",
@@ -30,12 +32,42 @@ TTF_Font* open(SDL_RWops* source, const std::string& file, int size) {
     return font;
 }
 
-/// One typeface, open for the whole run: once at a fixed size to measure, and once to draw at any size.
+/// One typeface, open for the whole run: once at a fixed size to measure, and once for each size and
+/// outline it has drawn lately, as a font keeps the letters it has drawn only while those stay the same.
 struct Face {
+    struct Pen {
+        int pixels;
+        int outline;
+        TTF_Font* font;
+    };
+
+    TTF_Font* pen(int pixels, int outline) {
+        const auto last = pens.begin() + static_cast<std::ptrdiff_t>(opened);
+        auto known = std::find_if(pens.begin(), last, [&](const Pen& pen) {
+            return pen.pixels == pixels && pen.outline == outline;
+        });
+        if (known == last) {
+            // The one used the longest ago makes way.
+            known =
+                opened < pens.size() ? pens.begin() + static_cast<std::ptrdiff_t>(opened++) : pens.end() - 1;
+            if (known->font) TTF_CloseFont(known->font);
+            TTF_Font* font = open(SDL_RWFromConstMem(file, static_cast<int>(bytes)), path, pixels);
+            // Letters placed between pixels would be drawn afresh every time; the ruler keeps them there.
+            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+            TTF_SetFontOutline(font, outline);
+            *known = {pixels, outline, font};
+        }
+        std::rotate(pens.begin(), known, known + 1);
+        return pens.front().font;
+    }
+
+    std::string path;
     void* file = nullptr;  ///< Held in memory, where each letter would otherwise cost several reads.
+    std::size_t bytes = 0;
     TTF_Font* ruler = nullptr;
-    TTF_Font* pen = nullptr;
-    int penSize = kMeasuringSize;
+    // Fixed, so that the fonts are still there to be seen at exit, when they are not closed.
+    std::array<Pen, kMostPens> pens{};  ///< The latest first.
+    std::size_t opened = 0;
     std::unordered_map<std::string, double> widths;
 };
 
@@ -44,11 +76,10 @@ Face& face(Font font) {
     const auto index = static_cast<std::size_t>(font);
     Face& result = faces[index];
     if (!result.ruler) {
-        const std::string path = std::string(VORLANE_FONT_FOLDER "/") + kFiles[index];
-        std::size_t bytes = 0;
-        result.file = SDL_LoadFile(path.c_str(), &bytes);
-        for (TTF_Font** each : {&result.ruler, &result.pen})
-            *each = open(SDL_RWFromConstMem(result.file, static_cast<int>(bytes)), path, kMeasuringSize);
+        result.path = std::string(VORLANE_FONT_FOLDER "/") + kFiles[index];
+        result.file = SDL_LoadFile(result.path.c_str(), &result.bytes);
+        result.ruler = open(SDL_RWFromConstMem(result.file, static_cast<int>(result.bytes)), result.path,
+                            kMeasuringSize);
     }
     return result;
 }
@@ -110,9 +141,8 @@ double capHeight(Font font) {
     return 1.0 * top / kMeasuringSize;
 }
 
-Letters letters(Font font, const std::string& words, int pixels) {
-    TTF_Font* pen = face(font).pen;
-    if (std::exchange(face(font).penSize, pixels) != pixels) TTF_SetFontSize(pen, pixels);
+Letters letters(Font font, const std::string& words, int pixels, int outline) {
+    TTF_Font* pen = face(font).pen(pixels, 0);
     // An accent that rises above the font's ascent pushes the whole line down in the picture.
     int baseline = TTF_FontAscent(pen);
     for (char32_t c : decode(words)) {
@@ -120,7 +150,9 @@ Letters letters(Font font, const std::string& words, int pixels) {
         if (c > 0x7F) TTF_GlyphMetrics32(pen, c, nullptr, nullptr, nullptr, &top, nullptr);
         baseline = std::max(baseline, top);
     }
-    return {Picture::take(TTF_RenderUTF8_Blended(pen, words.c_str(), kInk)), baseline};
+    // Outlined letters lie as the plain ones do, with the outline's width more all round.
+    if (outline > 0) pen = face(font).pen(pixels, outline);
+    return {Picture::take(TTF_RenderUTF8_Blended(pen, words.c_str(), kInk)), baseline + outline};
 }
 
 Picture emoji(const std::string& words, int height) {

@@ -28,8 +28,8 @@ struct Letters {
     int baseline = 0;
 };
 
-/// Draws letters `pixels` high.
-Letters letters(Font font, const std::string& words, int pixels);
+/// Draws letters `pixels` high, or, with an `outline`, their outline that many pixels wide.
+Letters letters(Font font, const std::string& words, int pixels, int outline = 0);
 Picture emoji(const std::string& words, int height);
 
 }  // namespace vorlane::fonts

@@ -20,17 +20,6 @@ VORLANE_WIDE void premultiply(std::uint32_t* __restrict to, const std::uint32_t*
     }
 }
 
-/// Raises `to` to the coverage of `from`, with its edge moved out by `gain` 255ths of a pixel.
-VORLANE_WIDE void spread(std::uint8_t* __restrict to, const std::uint8_t* __restrict from, int count,
-                         int gain) {
-    const std::uint8_t added = std::clamp(gain, 0, 255);
-    const std::uint8_t taken = std::clamp(-gain, 0, 255);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t held = std::max(taken, std::min<std::uint8_t>(from[i], 255 - added));
-        to[i] = std::max<std::uint8_t>(to[i], from[i] ? held + added - taken : 0);
-    }
-}
-
 }  // namespace
 
 Picture Picture::take(SDL_Surface* surface) {
@@ -85,28 +74,6 @@ Picture Picture::resized(int width, int height) const {
         return resized(width_ / 2, height_ / 2).resized(width, height);
     Picture result(width, height);
     result.draw(*this, {{}, 1.0 * width / width_, 1.0 * height / height_}, kWhite, result.rect());
-    return result;
-}
-
-Picture Picture::grown(int radius) const {
-    Picture result(width_ + 2 * radius, height_ + 2 * radius);
-    const int pitch = result.width_;
-    std::vector<std::uint8_t> ink(pitch * height_);
-    std::vector<std::uint8_t> cover(pitch * (result.height_ + 1));
-    for (int y = 0; y < height_; ++y)
-        std::transform(row(y), row(y + 1), ink.begin() + y * pitch, [](std::uint32_t p) { return p >> 24; });
-    // The ink is stamped all along the rim of a disc, and sparsely inside it: no stroke is thinner than that.
-    const int spacing = std::max(1, radius / 2);
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const double slack = radius - std::hypot(dx, dy);
-            if (slack <= -1 || (slack > 1 && (dx % spacing != 0 || dy % spacing != 0))) continue;
-            spread(cover.data() + (radius + dy) * pitch + radius + dx, ink.data(), pitch * height_,
-                   static_cast<int>(slack * 255));
-        }
-    }
-    std::transform(cover.begin(), cover.end() - pitch, result.row(0),
-                   [](std::uint32_t a) { return a * 0x01010101; });
     return result;
 }
 

@@ -49,8 +49,6 @@ public:
 
     Picture cropped(const Rect& box) const;
     Picture resized(int width, int height) const;
-    /// The white silhouette of bold letters, `radius` pixels larger all round.
-    Picture grown(int radius) const;
     void drainColour();
     bool savePng(const std::string& file) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/assets.h"
 
@@ -19,6 +20,7 @@ constexpr std::size_t kReturnedBytes = 32 << 20;
 /// shrunk to less than half would lose its fine lines.
 constexpr double kMostStretch = 1.25;
 constexpr double kMostShrink = 0.5;
+constexpr double kMostStretchAwhile = 2;     ///< For a drawing, until it is painted at its scale.
 constexpr int kSteadyFrames = 10;            ///< A scale held this long is the object's own for now.
 constexpr std::size_t kPaintedLooks = 4096;  ///< Looks whose last scale is kept.
 constexpr std::size_t kMostForeseen = 256;   ///< Drawings waiting to be painted ahead, at most.
@@ -27,6 +29,8 @@ constexpr std::size_t kAheadBytes = 4 << 20;
 /// The most pixels of a drawing painted ahead. A larger one would keep too much memory in passing, while
 /// the frames give it back.
 constexpr double kLargestAhead = 600 * 600;
+/// A frame that has painted lets the looks ready to draw outgrow their budget by this share of it.
+constexpr std::size_t kBusyOvershoot = 4;
 
 template <class... Values>
 void append(std::string& key, const Values&... values) {
@@ -112,21 +116,40 @@ SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bo
     writeKey(key_, look, box, scale, grey);
     const auto before = stretchedBefore_.find(key_);
     const int held = before == stretchedBefore_.end() ? 0 : before->second;
-    if (!entries_.contains(key_) && held < kSteadyFrames) {
+    const auto* drawing = std::get_if<Drawing>(&look);
+    // A drawing takes long to paint, so once its scale holds, or it has grown past what a stretch hides,
+    // it is painted by the thread that paints ahead, and stays stretched until that is done.
+    const bool later = drawing && box.width * box.height * scale * scale <= kLargestAhead;
+    if (!entries_.contains(key_) && (held < kSteadyFrames || later)) {
         std::string wanted = key_;
         writeKey(key_, look, box, 0, grey);
         const auto painted = painted_.find(key_);
         const double stretch = painted == painted_.end() ? 0 : scale / painted->second;
-        if (stretch >= kMostShrink && stretch <= kMostStretch) {
+        if (stretch >= kMostShrink && stretch <= (later ? kMostStretchAwhile : kMostStretch)) {
             writeKey(key_, look, box, painted->second, grey);
-            if (const auto known = entries_.find(key_); known != entries_.end() && known->second->sprite) {
+            // A packed drawing is quicker to unpack than to paint.
+            if (const auto known = entries_.find(key_);
+                known != entries_.end() && (known->second->sprite || later)) {
+                const auto sprite = get(look, box, painted->second, grey);
+                if (held >= kSteadyFrames || stretch > kMostStretch)
+                    paintSoon(*drawing, box, scale, grey, wanted);
                 stretched_[std::move(wanted)] = held + 1;
-                ready_.splice(ready_.begin(), ready_, known->second);
-                return {known->second->sprite, painted->second};
+                return {sprite, painted->second};
             }
         }
     }
     return {get(look, box, scale, grey), scale};
+}
+
+void SpriteCache::paintSoon(const Drawing& drawing, Size box, double scale, bool grey,
+                            const std::string& key) {
+    if (!queued_.insert(key).second) return;
+    const std::lock_guard lock(mutex_);
+    handed_.push_front(
+        {.key = key, .drawing = drawing, .box = box, .scale = scale, .grey = grey, .soon = true});
+    if (!painter_.joinable())
+        painter_ = std::jthread([this](const std::stop_token& stop) { serveJobs(stop); });
+    wake_.notify_one();
 }
 
 void SpriteCache::notePainted(const Look& look, Size box, double scale, bool grey) {
@@ -158,9 +181,12 @@ void SpriteCache::warm(bool idle, const std::unordered_set<const void*>& shown) 
         const std::lock_guard lock(mutex_);
         done.swap(done_);
         // A busy frame takes back what has not been started, so as to have the processors to itself.
-        if (!idle ||
-            !std::ranges::all_of(handed_, [&](const Job& job) { return shown.contains(job.owner); })) {
-            for (; !handed_.empty(); handed_.pop_back()) foreseen_.push_front(std::move(handed_.back()));
+        if (!idle || !std::ranges::all_of(
+                         handed_, [&](const Job& job) { return job.soon || shown.contains(job.owner); })) {
+            // Those wanted on the screen now stay.
+            const auto soon = std::ranges::stable_partition(handed_, &Job::soon).begin() - handed_.begin();
+            for (; std::ssize(handed_) > soon; handed_.pop_back())
+                foreseen_.push_front(std::move(handed_.back()));
         }
     }
     for (Job& job : done) keep(std::move(job));
@@ -219,11 +245,14 @@ void SpriteCache::serveJobs(const std::stop_token& stop) {
 SpriteCache::~SpriteCache() = default;
 
 void SpriteCache::trim() {
-    paintedLately_ = 0;
+    // Packing takes time that a frame which has painted can ill spare, so there it waits for a quieter
+    // one, unless the looks ready to draw have outgrown their budget by much.
+    const bool busy = std::exchange(paintedLately_, 0) > 0;
+    const std::size_t ready = busy ? budget_.ready + budget_.ready / kBusyOvershoot : budget_.ready;
     stretchedBefore_.swap(stretched_);
     stretched_.clear();
     if (painted_.size() > kPaintedLooks) painted_.clear();
-    while (used_.ready > budget_.ready && ready_.back().sprite.use_count() == 1) {
+    while (used_.ready > ready && ready_.back().sprite.use_count() == 1) {
         Entry& oldest = ready_.back();
         if (oldest.packed.bytes() == 0) {
             oldest.packed = PackedPicture(oldest.sprite->picture);

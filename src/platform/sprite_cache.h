@@ -36,7 +36,7 @@ public:
     };
     /// The same, or, for a look whose scale changes from frame to frame, the one painted at a near scale,
     /// to be stretched: a growing object would otherwise be painted again on each frame. It is painted at
-    /// its own scale once that scale has held for a moment.
+    /// its own scale once that scale has held for a moment, a drawing on the thread that paints ahead.
     Near near(const Look& look, Size box, double scale, bool grey);
     /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared.
     void trim();
@@ -69,12 +69,14 @@ private:
         double scale;
         bool grey;
         const void* owner;
+        bool soon = false;     ///< Wanted on the screen now, where it is shown stretched meanwhile.
         PackedPicture packed;  ///< Painted ahead and put away, as it may not be shown for a while.
         Point corner;
         std::size_t painted = 0;  ///< The bytes it took on the way.
     };
 
     void notePainted(const Look& look, Size box, double scale, bool grey);
+    void paintSoon(const Drawing& drawing, Size box, double scale, bool grey, const std::string& key);
     void keep(Job job);
     void serveJobs(const std::stop_token& stop);
 

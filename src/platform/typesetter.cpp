@@ -78,9 +78,9 @@ int paintLine(Picture& strip, const Text& text, const std::string& line, int pix
         }
         const auto face = fonts::letters(text.font, run.words, pixels);
         if (outline > 0) {
-            const Picture edge = face.picture.grown(outline);
+            const auto edge = fonts::letters(text.font, run.words, pixels, outline);
             for (int drop : {(outline + 1) / 2, 0}) {
-                strip.draw(edge, Point{1.0 * x - outline, 1.0 * baseline - face.baseline - outline + drop},
+                strip.draw(edge.picture, Point{1.0 * x - outline, 1.0 * baseline - edge.baseline + drop},
                            text.outline);
             }
         }

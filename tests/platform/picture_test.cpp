@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "platform/sprite_cache.h"
@@ -38,30 +40,41 @@ TEST(Sprites, WhatIsPackedComesBackTheSameAndWhatIsHeldIsSpared) {
     }
 }
 
+// A text is painted at its own scale once that has held a moment; a drawing, which takes longer, on the
+// thread that paints ahead, so that no frame waits for it, and it may be stretched further meanwhile.
 TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
-    SpriteCache cache({1 << 24, 1 << 20});
-    const Look look = Drawing{"kit/star"};
-    const auto first = cache.get(look, {30, 30}, 2, false);
-    cache.trim();
-    for (const double scale : {2.1, 2.2, 1.6}) {
-        const auto [sprite, painted] = cache.near(look, {30, 30}, scale, false);
-        EXPECT_EQ(sprite, first) << scale;
-        EXPECT_EQ(painted, 2) << scale;
+    const Look text = Text{.words = "Enche!"};
+    const Look drawing = Drawing{"kit/star"};
+    for (const Look& look : {text, drawing}) {
+        const bool later = std::holds_alternative<Drawing>(look);
+        SpriteCache cache({1 << 24, 1 << 20});
+        const auto first = cache.get(look, {30, 30}, 2, false);
         cache.trim();
+        for (const double scale : {2.1, 2.2, 1.6}) {
+            const auto [sprite, painted] = cache.near(look, {30, 30}, scale, false);
+            EXPECT_EQ(sprite, first) << scale;
+            EXPECT_EQ(painted, 2) << scale;
+            cache.trim();
+        }
+        // Too far to stretch, or shrunk to less than half.
+        for (const double scale : {later ? 4.4 : 2.6, 1.2}) {
+            EXPECT_EQ(cache.near(look, {30, 30}, scale, false).painted, scale) << later;
+            cache.trim();
+        }
+        int frames = 0;
+        while (cache.near(look, {30, 30}, 1.3, false).painted != 1.3 && frames < 1000) {
+            if (later) {
+                EXPECT_EQ(cache.paintedLately(), 0) << frames;
+            }
+            cache.warm(false, {});
+            cache.trim();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++frames;
+        }
+        EXPECT_GT(frames, 2) << later;
+        EXPECT_LT(frames, later ? 1000 : 30) << later;  // A third of a second, or so, for a text.
+        EXPECT_EQ(cache.near(look, {30, 30}, 1.3, false).sprite, cache.get(look, {30, 30}, 1.3, false));
     }
-    // Too far to stretch, or shrunk to less than half.
-    for (const double scale : {2.6, 1.2}) {
-        EXPECT_EQ(cache.near(look, {30, 30}, scale, false).painted, scale);
-        cache.trim();
-    }
-    int frames = 0;
-    while (cache.near(look, {30, 30}, 1.3, false).painted != 1.3 && frames < 100) {
-        cache.trim();
-        ++frames;
-    }
-    EXPECT_GT(frames, 2);
-    EXPECT_LT(frames, 30);  // A third of a second, or so.
-    EXPECT_EQ(cache.near(look, {30, 30}, 1.3, false).sprite, cache.get(look, {30, 30}, 1.3, false));
 }
 
 // Bands are rasterised apart, so a band out of place, left blank or cut short would show.
