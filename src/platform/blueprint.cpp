@@ -186,7 +186,7 @@ Blueprint compile(const Element& element, const Kit& kit, Blueprint* clip, int* 
         if (child.tag != "key") {
             result.children.push_back(compile(child, kit, clip, highestPage));
         } else if (!result.motion) {
-            result.motion.emplace(element, "page");
+            result.motion = std::make_shared<const Tween>(element, "page");
         }
     }
     result.pageCount = std::max(ownHighestPage, element.integer("pages", 1));

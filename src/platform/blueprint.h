@@ -1,7 +1,7 @@
 #pragma once
 
 #include <map>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +30,8 @@ struct Blueprint {
     Appearance appearance;
     std::vector<const Tween*> tweens;
     int delay = 0;
-    std::optional<Tween> motion;  ///< Keyed to the pages of the clip that holds the object.
+    /// Keyed to the pages of the clip that holds the object. Few have one, and a tween is large.
+    std::shared_ptr<const Tween> motion;
     std::vector<Blueprint> children;
 
     // A clip's.
