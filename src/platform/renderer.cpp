@@ -139,7 +139,7 @@ Renderer::Renderer(double scale)
                static_cast<int>(std::lround(kStageSize.height * scale))),
       sprites_({kReadyScreens * picture_.bytes(), kPackedBytes}) {}
 
-std::vector<Rect> Renderer::draw(const Stage& stage) {
+std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted) {
     previous_.swap(strokes_);
     strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect()});
     pressed_ = stage.pressed();
@@ -160,23 +160,26 @@ std::vector<Rect> Renderer::draw(const Stage& stage) {
     }
     if (rows.size() > 1 && pixels >= kSharedPixels && kHelpers > 0) {
         if (!helpers_) helpers_.emplace(kHelpers);
-        helpers_->forEach(static_cast<int>(rows.size()), [&](int row) { repaintRow(rows[row]); });
+        helpers_->forEach(static_cast<int>(rows.size()), [&](int row) { repaintRow(rows[row], repainted); });
     } else {
-        for (const auto& row : rows) repaintRow(row);
+        for (const auto& row : rows) repaintRow(row, repainted);
     }
     sprites_.warm(sprites_.paintedLately() == 0, shownClips_);
     sprites_.trim();
     return areas;
 }
 
-void Renderer::repaintRow(std::span<const Rect> areas) {
+void Renderer::repaintRow(std::span<const Rect> areas, const Repainted& repainted) {
     std::vector<const Stroke*> crossing;
     const double top = areas.front().top;
     const double bottom = areas.front().bottom;
     for (const Stroke& stroke : strokes_) {
         if (stroke.area.top < bottom && stroke.area.bottom > top) crossing.push_back(&stroke);
     }
-    for (const Rect& area : areas) repaint(area, crossing);
+    for (const Rect& area : areas) {
+        repaint(area, crossing);
+        if (repainted) repainted(area);
+    }
 }
 
 void Renderer::collect(const Node& node, Context context) {

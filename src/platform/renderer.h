@@ -52,8 +52,10 @@ public:
     /// `scale` is pixels a stage unit.
     explicit Renderer(double scale);
 
-    /// Brings the picture up to date, and returns the parts of it that changed.
-    std::vector<Rect> draw(const Stage& stage);
+    /// Brings the picture up to date, and returns the parts of it that changed. Each part is also handed to
+    /// `repainted` as soon as it is done, on the thread that painted it, so that it can be sent on at once.
+    using Repainted = std::function<void(const Rect&)>;
+    std::vector<Rect> draw(const Stage& stage, const Repainted& repainted = {});
     const Picture& picture() const { return picture_; }
     double scale() const { return scale_; }
     /// What it has rasterised, and is rasterising ahead of time.
@@ -91,7 +93,7 @@ private:
     void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
                    const Rect& clip);
     std::vector<Rect> damage() const;
-    void repaintRow(std::span<const Rect> areas);
+    void repaintRow(std::span<const Rect> areas, const Repainted& repainted);
     void repaint(const Rect& area, const std::vector<const Stroke*>& strokes);
 
     double scale_;

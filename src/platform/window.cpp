@@ -72,15 +72,19 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
 
 bool Window::draw(const Stage& stage) {
     SDL_Surface* surface = fitToWindow();
-    const std::vector<Rect> changed = renderer_->draw(stage);
-    if (std::exchange(exposed_, false)) {
+    const bool exposed = std::exchange(exposed_, false);
+    // Each part is copied out by the thread that repainted it.
+    const std::vector<Rect> changed = renderer_->draw(stage, [&](const Rect& area) {
+        if (!exposed) copyTo(*surface, area);
+    });
+    if (exposed) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
         presentWhole();
         return true;
     }
     std::vector<SDL_Rect> boxes;
     for (const Rect& area : changed) {
-        const SDL_Rect box = copyTo(*surface, area);
+        const SDL_Rect box = toSdl(Transform{{frame_.left, frame_.top}}.apply(area));
         SDL_Rect* last = boxes.empty() ? nullptr : &boxes.back();
         if (last && last->x == box.x && last->w == box.w && last->y + last->h == box.y) {
             last->h += box.h;
