@@ -6,7 +6,6 @@
 #include <array>
 #include <stdexcept>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/strings.h"
 #include "platform/typesetter.h"
