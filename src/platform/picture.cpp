@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <numeric>
+#include <span>
 
 #include "platform/pixel.h"
 
@@ -21,6 +22,15 @@ VORLANE_WIDE void premultiply(std::uint32_t* __restrict to, const std::uint32_t*
 }
 
 }  // namespace
+
+Picture Picture::over(std::uint32_t* pixels, int width, int height, int stride) {
+    Picture picture;
+    picture.width_ = width;
+    picture.height_ = height;
+    picture.stride_ = stride;
+    picture.borrowed_ = pixels;
+    return picture;
+}
 
 Picture Picture::take(SDL_Surface* surface) {
     if (!surface) return {};
@@ -68,7 +78,7 @@ Picture Picture::cropped(const Rect& box) const {
 }
 
 Picture Picture::resized(int width, int height) const {
-    if (pixels_.empty()) return {};
+    if (width_ == 0 || height_ == 0) return {};
     // Sampling skips pixels when it shrinks by more than half, so a large reduction goes in halves.
     if (width * 2 < width_ && height * 2 < height_)
         return resized(width_ / 2, height_ / 2).resized(width, height);
@@ -78,15 +88,18 @@ Picture Picture::resized(int width, int height) const {
 }
 
 void Picture::drainColour() {
-    for (std::uint32_t& p : pixels_) {
-        const std::uint32_t light = ((p >> 16 & 0xFF) * 77 + (p >> 8 & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
-        p = pixel::mixed(p, (p & 0xFF000000) | light * 0x010101, 220);
+    for (int y = 0; y < height_; ++y) {
+        for (std::uint32_t& p : std::span(row(y), width_)) {
+            const std::uint32_t light =
+                ((p >> 16 & 0xFF) * 77 + (p >> 8 & 0xFF) * 150 + (p & 0xFF) * 29) >> 8;
+            p = pixel::mixed(p, (p & 0xFF000000) | light * 0x010101, 220);
+        }
     }
 }
 
 bool Picture::savePng(const std::string& file) const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGB888);
+        const_cast<std::uint32_t*>(row(0)), width_, height_, 32, stride_ * 4, SDL_PIXELFORMAT_RGB888);
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;

@@ -16,7 +16,10 @@ class Picture {
 public:
     Picture() = default;
     Picture(int width, int height)
-        : width_(width), height_(height), pixels_(std::size_t{1} * width * height) {}
+        : width_(width), height_(height), stride_(width), pixels_(std::size_t{1} * width * height) {}
+    /// A picture in memory that it does not own, such as a window's, with its rows `stride` pixels apart. It
+    /// is only ever drawn into, and a copy of it shares that memory.
+    static Picture over(std::uint32_t* pixels, int width, int height, int stride);
 
     /// Copies and frees a surface of SDL's.
     static Picture take(SDL_Surface* surface);
@@ -30,9 +33,9 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     Rect rect() const { return {0, 0, 1.0 * width_, 1.0 * height_}; }
-    std::size_t bytes() const { return pixels_.size() * sizeof(std::uint32_t); }
-    std::uint32_t* row(int y) { return pixels_.data() + std::size_t{1} * y * width_; }
-    const std::uint32_t* row(int y) const { return pixels_.data() + std::size_t{1} * y * width_; }
+    std::size_t bytes() const { return std::size_t{1} * width_ * height_ * sizeof(std::uint32_t); }
+    std::uint32_t* row(int y) { return start() + std::ptrdiff_t{1} * y * stride_; }
+    const std::uint32_t* row(int y) const { return const_cast<Picture*>(this)->row(y); }
     /// True when nothing shows through anywhere. Known once `noteOpacity` has looked.
     bool opaque() const { return opaque_; }
     void noteOpacity();
@@ -53,9 +56,13 @@ public:
     bool savePng(const std::string& file) const;
 
 private:
+    std::uint32_t* start() { return borrowed_ ? borrowed_ : pixels_.data(); }
+
     int width_ = 0;
     int height_ = 0;
+    int stride_ = 0;
     std::vector<std::uint32_t> pixels_;
+    std::uint32_t* borrowed_ = nullptr;
     bool opaque_ = false;
 };
 

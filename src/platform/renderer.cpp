@@ -139,6 +139,11 @@ Renderer::Renderer(double scale)
                static_cast<int>(std::lround(kStageSize.height * scale))),
       sprites_({kReadyScreens * picture_.bytes(), kPackedBytes}) {}
 
+void Renderer::drawInto(Picture canvas) {
+    picture_ = std::move(canvas);
+    strokes_.clear();
+}
+
 std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted) {
     previous_.swap(strokes_);
     strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect()});

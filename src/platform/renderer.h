@@ -57,6 +57,9 @@ public:
     using Repainted = std::function<void(const Rect&)>;
     std::vector<Rect> draw(const Stage& stage, const Repainted& repainted = {});
     const Picture& picture() const { return picture_; }
+    /// Draws from now on into `canvas`, of the picture's size, such as the window's own memory, so that a
+    /// frame needs no copying to be shown. The next frame paints it whole.
+    void drawInto(Picture canvas);
     double scale() const { return scale_; }
     /// What it has rasterised, and is rasterising ahead of time.
     SpriteCache& sprites() { return sprites_; }

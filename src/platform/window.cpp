@@ -73,13 +73,15 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
 bool Window::draw(const Stage& stage) {
     SDL_Surface* surface = fitToWindow();
     const bool exposed = std::exchange(exposed_, false);
-    // Each part is copied out by the thread that repainted it.
+    // Each part is copied out by the thread that repainted it, unless it was painted in the window itself.
     const std::vector<Rect> changed = renderer_->draw(stage, [&](const Rect& area) {
-        if (!exposed) copyTo(*surface, area);
+        if (!direct_ && !exposed) copyTo(*surface, renderer_->picture(), area);
     });
+    lastFrameFresh_ = lastFrameFresh_ && changed.empty();
     if (exposed) {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        presentWhole();
+        blackenMargins(*surface);
+        if (!direct_) copyTo(*surface, renderer_->picture(), renderer_->picture().rect());
+        SDL_UpdateWindowSurface(window_);
         return true;
     }
     std::vector<SDL_Rect> boxes;
@@ -98,7 +100,10 @@ bool Window::draw(const Stage& stage) {
 
 void Window::presentWhole() {
     SDL_Surface* surface = fitToWindow();
-    copyTo(*surface, renderer_->picture().rect());
+    const Picture& picture = renderer_->picture();
+    // A frame drawn in the window itself is copied from a copy of it, taken once, as a frame drawn apart is.
+    if (direct_ && !std::exchange(lastFrameFresh_, true)) lastFrame_ = picture.cropped(picture.rect());
+    copyTo(*surface, direct_ ? lastFrame_ : picture, picture.rect());
     SDL_UpdateWindowSurface(window_);
 }
 
@@ -106,8 +111,7 @@ std::string Window::driver() const {
     return SDL_GetCurrentVideoDriver();
 }
 
-SDL_Rect Window::copyTo(SDL_Surface& surface, const Rect& area) const {
-    const Picture& picture = renderer_->picture();
+SDL_Rect Window::copyTo(SDL_Surface& surface, const Picture& picture, const Rect& area) const {
     const SDL_Rect from = toSdl(area);
     const SDL_Rect to = toSdl(Transform{{frame_.left, frame_.top}}.apply(area));
     auto* pixels =
@@ -118,6 +122,16 @@ SDL_Rect Window::copyTo(SDL_Surface& surface, const Rect& area) const {
                       format == SDL_PIXELFORMAT_ARGB8888 ? format : Uint32{SDL_PIXELFORMAT_RGB888},
                       picture.row(from.y) + from.x, picture.width() * 4, format, pixels, surface.pitch);
     return to;
+}
+
+void Window::blackenMargins(SDL_Surface& surface) const {
+    const int left = static_cast<int>(frame_.left), top = static_cast<int>(frame_.top);
+    const int right = static_cast<int>(frame_.right), bottom = static_cast<int>(frame_.bottom);
+    const SDL_Rect margins[] = {{0, 0, surface.w, top},
+                                {0, bottom, surface.w, surface.h - bottom},
+                                {0, top, left, bottom - top},
+                                {right, top, surface.w - right, bottom - top}};
+    SDL_FillRects(&surface, margins, 4, SDL_MapRGB(surface.format, 0, 0, 0));
 }
 
 // SDL turns a touch into mouse events, so one path serves both.
@@ -159,14 +173,25 @@ SDL_Surface* Window::fitToWindow() {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
     if (!surface) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
     const Rect whole{0, 0, 1.0 * surface->w, 1.0 * surface->h};
-    if (renderer_ && whole == whole_) return surface;
+    // A new size, or new memory for the old one, is drawn afresh.
+    if (renderer_ && whole == whole_ && surface->pixels == shown_) return surface;
     whole_ = whole;
+    shown_ = surface->pixels;
     const double scale = std::min(whole.right / kStageSize.width, whole.bottom / kStageSize.height);
     if (!renderer_ || renderer_->scale() != scale) renderer_ = std::make_unique<Renderer>(scale);
     const Picture& picture = renderer_->picture();
-    const double left = (surface->w - picture.width()) / 2;
-    const double top = (surface->h - picture.height()) / 2;
-    frame_ = {left, top, left + picture.width(), top + picture.height()};
+    const int left = (surface->w - picture.width()) / 2;
+    const int top = (surface->h - picture.height()) / 2;
+    frame_ = {1.0 * left, 1.0 * top, 1.0 * left + picture.width(), 1.0 * top + picture.height()};
+    // The picture is opaque, so it passes for either of the usual formats, and is painted in the window as it
+    // is; any other format takes a copy.
+    const Uint32 format = surface->format->format;
+    direct_ = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+    if (direct_) {
+        auto* pixels = static_cast<std::uint32_t*>(surface->pixels) + top * (surface->pitch / 4) + left;
+        renderer_->drawInto(Picture::over(pixels, picture.width(), picture.height(), surface->pitch / 4));
+    }
+    lastFrameFresh_ = false;
     exposed_ = true;
     return surface;
 }

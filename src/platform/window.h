@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/picture.h"
 
 union SDL_Event;
 struct SDL_Rect;
@@ -30,14 +31,17 @@ public:
 
     /// Puts what changed on the screen. Returns false when nothing had.
     bool draw(const Stage& stage);
-    /// Copies the whole of the last frame to the screen again: the least that a full redraw can cost.
+    /// Copies the whole of the last frame from memory to the screen again: the least that a full redraw can
+    /// cost.
     void presentWhole();
     /// What the window is shown on, such as "x11".
     std::string driver() const;
 
 private:
-    /// Copies a part of the picture, and returns where it lies in the window.
-    SDL_Rect copyTo(SDL_Surface& surface, const Rect& area) const;
+    /// Copies a part of a picture of the stage, and returns where it lies in the window.
+    SDL_Rect copyTo(SDL_Surface& surface, const Picture& picture, const Rect& area) const;
+    /// Paints black what lies around the stage.
+    void blackenMargins(SDL_Surface& surface) const;
     void handle(const SDL_Event& event, Stage& stage);
     void followFocus(const Stage& stage);
     /// Follows any change of size, and returns the window's pixels.
@@ -46,8 +50,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
-    Rect whole_;  ///< The window, in pixels.
-    Rect frame_;  ///< Where the stage lies in it.
+    Rect whole_;                   ///< The window, in pixels.
+    Rect frame_;                   ///< Where the stage lies in it.
+    const void* shown_ = nullptr;  ///< The window's pixels.
+    bool direct_ = false;          ///< Whether the stage is painted in them, rather than copied to them.
+    Picture lastFrame_;            ///< What a whole present copies, when the stage is painted in the window.
+    bool lastFrameFresh_ = false;  ///< Whether that is still the frame shown.
     bool exposed_ = true;
     bool hidden_ = false;
     bool closed_ = false;

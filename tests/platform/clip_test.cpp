@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -217,6 +218,27 @@ TEST_F(Clips, OnlyWhatChangedIsRepaintedAndItMatchesAFullRepaint) {
         const Picture& whole = fresh.picture();
         EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
     }
+}
+
+TEST_F(Clips, AStageDrawnIntoBorrowedMemoryIsPaintedWholeThenKeptUpAndStaysInItsPart) {
+    Clip& clip = open(R"(<backdrop of="tower"/><button name="bt" x="300" y="200">OK</button>)");
+    Renderer own(1);
+    Renderer borrowing(1);
+    borrowing.draw(stage);
+    const int width = own.picture().width(), height = own.picture().height(), stride = width + 7;
+    constexpr std::uint32_t kUntouched = 0x12345678;  // no opaque pixel has this alpha
+    std::vector<std::uint32_t> memory(std::size_t{1} * stride * (height + 2), kUntouched);
+    const auto at = [&](int y) { return memory.data() + std::size_t{1} * (y + 1) * stride + 3; };
+    borrowing.drawInto(Picture::over(at(0), width, height, stride));
+    for (const Action& change : {Action{[] {}}, Action{[&] { clip.child("bt").moveBy({40.3, 7}); }}}) {
+        change();
+        own.draw(stage);
+        borrowing.draw(stage);
+        for (int y = 0; y < height; ++y)
+            ASSERT_TRUE(std::equal(own.picture().row(y), own.picture().row(y + 1), at(y)));
+    }
+    EXPECT_EQ(std::ranges::count(memory, kUntouched),
+              std::ssize(memory) - std::ptrdiff_t{1} * width * height);
 }
 
 TEST_F(Clips, AWideBoxIsDrawnFromItsEndsWithoutASeam) {
