@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "game.h"
 #include "platform/stage.h"
@@ -75,6 +76,7 @@ Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
         window.draw(game.palco().stage());
     })};
     Random finger(1);
+    const auto entered = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= ticks && game.screen() == entry.name; ++tick) {
         std::optional<Point> touch;
         if (entry.kind == CatalogEntry::minigame && tick > kEntryTicks && tick % 10 == 0) {
@@ -88,6 +90,11 @@ Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
             window.draw(game.palco().stage());
         });
         if (game.screen() == entry.name) frames.push_back(frame);
+        // A trial's opening, which is not measured, takes as long as in the game, which meanwhile paints
+        // ahead what the trial may show next.
+        if (entry.kind == CatalogEntry::minigame && ticks > kEntryTicks && tick <= kEntryTicks)
+            std::this_thread::sleep_until(entered +
+                                          tick * std::chrono::microseconds(1'000'000 / kTicksPerSecond));
     }
     return frames;
 }
