@@ -75,6 +75,8 @@ Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
         game.show(entry.name);
         window.draw(game.palco().stage());
     })};
+    // What waits until a frame is on the screen is done between the frames, as in the game.
+    window.afterFrame();
     Random finger(1);
     const auto entered = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= ticks && game.screen() == entry.name; ++tick) {
@@ -89,6 +91,7 @@ Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
             game.tick();
             window.draw(game.palco().stage());
         });
+        window.afterFrame();
         if (game.screen() == entry.name) frames.push_back(frame);
         // A trial's opening, which is not measured, takes as long as in the game, which meanwhile paints
         // ahead what the trial may show next.
@@ -194,7 +197,10 @@ void measureSeasons(Window& window) {
            "ms");
     // Every fifth frame meets all that a season draws, in a fifth of the time.
     player.afterTick = [&] {
-        if (game.palco().stage().now() % 5 == 0) window.draw(game.palco().stage());
+        if (game.palco().stage().now() % 5 == 0) {
+            window.draw(game.palco().stage());
+            window.afterFrame();
+        }
     };
     for (int season = 1; season <= 3; ++season) {
         playOuting(game, player, classic);

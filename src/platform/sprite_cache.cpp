@@ -268,6 +268,9 @@ void SpriteCache::trim() {
         churned_ += packed_.back().packed.bytes();
         entries_.erase(packed_.back().key);
     }
+}
+
+void SpriteCache::giveBackMemory() {
     if (churned_ < kReturnedBytes) return;
     churned_ = 0;
 #ifdef __GLIBC__

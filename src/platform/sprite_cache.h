@@ -40,6 +40,9 @@ public:
     Near near(const Look& look, Size box, double scale, bool grey);
     /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared.
     void trim();
+    /// Has the heap give its free pages back to the system once enough has been painted and dropped. It
+    /// can take a few milliseconds, so it waits until the frame is on the screen.
+    void giveBackMemory();
 
     /// Notes a drawing that an object on the screen may soon show, to be rasterised ahead of time by a
     /// thread of its own.

@@ -67,6 +67,7 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
         tick();
         followFocus(stage);
         draw(stage);
+        afterFrame();
     }
 }
 
@@ -96,6 +97,10 @@ bool Window::draw(const Stage& stage) {
     }
     if (!boxes.empty()) SDL_UpdateWindowSurfaceRects(window_, boxes.data(), static_cast<int>(boxes.size()));
     return !boxes.empty();
+}
+
+void Window::afterFrame() {
+    if (renderer_) renderer_->afterFrame();
 }
 
 void Window::presentWhole() {

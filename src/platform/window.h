@@ -31,6 +31,8 @@ public:
 
     /// Puts what changed on the screen. Returns false when nothing had.
     bool draw(const Stage& stage);
+    /// Does what can wait until the frame is on the screen, before the next tick is due.
+    void afterFrame();
     /// Copies the whole of the last frame from memory to the screen again: the least that a full redraw can
     /// cost.
     void presentWhole();

@@ -110,6 +110,7 @@ void Harness::tapToContinue() {
 const Picture& Harness::draw(double scale) {
     if (std::exchange(drawnScale_, scale) != scale) renderer_ = std::make_unique<Renderer>(scale);
     renderer_->draw(palco_->stage());
+    renderer_->afterFrame();
     return renderer_->picture();
 }
 
