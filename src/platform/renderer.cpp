@@ -170,7 +170,7 @@ std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted)
         for (const auto& row : rows) repaintRow(row, repainted);
     }
     sprites_.warm(sprites_.paintedLately() == 0, shownClips_);
-    sprites_.trim();
+    sprites_.endFrame();
     return areas;
 }
 

@@ -58,7 +58,10 @@ public:
     std::vector<Rect> draw(const Stage& stage, const Repainted& repainted = {});
     const Picture& picture() const { return picture_; }
     /// Does what can wait until the frame is on the screen.
-    void afterFrame() { sprites_.giveBackMemory(); }
+    void afterFrame() {
+        sprites_.trim();
+        sprites_.giveBackMemory();
+    }
     /// Draws from now on into `canvas`, of the picture's size, such as the window's own memory, so that a
     /// frame needs no copying to be shown. The next frame paints it whole.
     void drawInto(Picture canvas);

@@ -29,8 +29,6 @@ constexpr std::size_t kAheadBytes = 4 << 20;
 /// The most pixels of a drawing painted ahead. A larger one would keep too much memory in passing, while
 /// the frames give it back.
 constexpr double kLargestAhead = 600 * 600;
-/// A frame that has painted lets the looks ready to draw outgrow their budget by this share of it.
-constexpr std::size_t kBusyOvershoot = 4;
 
 template <class... Values>
 void append(std::string& key, const Values&... values) {
@@ -244,15 +242,15 @@ void SpriteCache::serveJobs(const std::stop_token& stop) {
 
 SpriteCache::~SpriteCache() = default;
 
-void SpriteCache::trim() {
-    // Packing takes time that a frame which has painted can ill spare, so there it waits for a quieter
-    // one, unless the looks ready to draw have outgrown their budget by much.
-    const bool busy = std::exchange(paintedLately_, 0) > 0;
-    const std::size_t ready = busy ? budget_.ready + budget_.ready / kBusyOvershoot : budget_.ready;
+void SpriteCache::endFrame() {
+    paintedLately_ = 0;
     stretchedBefore_.swap(stretched_);
     stretched_.clear();
     if (painted_.size() > kPaintedLooks) painted_.clear();
-    while (used_.ready > ready && ready_.back().sprite.use_count() == 1) {
+}
+
+void SpriteCache::trim() {
+    while (used_.ready > budget_.ready && ready_.back().sprite.use_count() == 1) {
         Entry& oldest = ready_.back();
         if (oldest.packed.bytes() == 0) {
             oldest.packed = PackedPicture(oldest.sprite->picture);

@@ -38,7 +38,10 @@ public:
     /// to be stretched: a growing object would otherwise be painted again on each frame. It is painted at
     /// its own scale once that scale has held for a moment, a drawing on the thread that paints ahead.
     Near near(const Look& look, Size box, double scale, bool grey);
-    /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared.
+    /// Ends a frame's count of what it painted and stretched.
+    void endFrame();
+    /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared. It
+    /// can take a few milliseconds, so it waits until the frame is on the screen.
     void trim();
     /// Has the heap give its free pages back to the system once enough has been painted and dropped. It
     /// can take a few milliseconds, so it waits until the frame is on the screen.

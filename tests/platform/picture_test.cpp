@@ -49,17 +49,17 @@ TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
         const bool later = std::holds_alternative<Drawing>(look);
         SpriteCache cache({1 << 24, 1 << 20});
         const auto first = cache.get(look, {30, 30}, 2, false);
-        cache.trim();
+        cache.endFrame();
         for (const double scale : {2.1, 2.2, 1.6}) {
             const auto [sprite, painted] = cache.near(look, {30, 30}, scale, false);
             EXPECT_EQ(sprite, first) << scale;
             EXPECT_EQ(painted, 2) << scale;
-            cache.trim();
+            cache.endFrame();
         }
         // Too far to stretch, or shrunk to less than half.
         for (const double scale : {later ? 4.4 : 2.6, 1.2}) {
             EXPECT_EQ(cache.near(look, {30, 30}, scale, false).painted, scale) << later;
-            cache.trim();
+            cache.endFrame();
         }
         int frames = 0;
         while (cache.near(look, {30, 30}, 1.3, false).painted != 1.3 && frames < 1000) {
@@ -67,7 +67,7 @@ TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
                 EXPECT_EQ(cache.paintedLately(), 0) << frames;
             }
             cache.warm(false, {});
-            cache.trim();
+            cache.endFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             ++frames;
         }
