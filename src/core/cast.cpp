@@ -64,6 +64,11 @@ std::string shownName(const std::string& name) {
     return name == "Avatar" ? nomeavatar : name;
 }
 
+Names shownNames(Names names) {
+    for (std::string& name : names) name = shownName(name);
+    return names;
+}
+
 int amar(const std::string& name) {
     static const Names second = {"Gustavo", "Itinho",    "Etevaldo", "Papai Noel",   "Tobias",   "Monsenhor",
                                  "Afonso",  "Horácio",   "Feliz",    "Homem-Pipoca", "Chefe",    "Huguinho",

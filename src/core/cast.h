@@ -24,6 +24,7 @@ bool isCharacter(const std::string& name);
 
 /// The name on a character's card: the avatar goes by Ilvano.
 std::string shownName(const std::string& name);
+Names shownNames(Names names);
 /// The romance class, 1 to 4, by which flirting is offered.
 int amar(const std::string& name);
 

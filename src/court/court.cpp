@@ -10,7 +10,7 @@ bool isMasculine(const std::string& name, Masculinos list) {
     static const Names inEveryList = {
         "Hector", "Monsenhor", "Lenny",    "Afonso",    "Horácio",      "Thiago", "Eduardo", "Beni",
         "Nick",   "Faniquito", "Theodoro", "Huguinho",  "Homem-Pipoca", "Caio",   "Captcha", "Chefe",
-        "Feliz",  "Josefino",  "Armando",  "Adamastor", "Rodrigo",      "Otávio", "Bigode"};
+        "Feliz",  "Josefino",  "Armando",  "Adamastor", "Rodrigo",      "Otávio", "Bigode",  "Avatar"};
     static const Names inLongLists = {"Itinho", "Gustavo", "Etevaldo", "Papai Noel", "Tobias", "Clayton"};
     if (contains(inEveryList, name)) return true;
     if (list == Masculinos::jesterPrince) return false;

@@ -3,6 +3,7 @@
 #include "core/view.h"
 #include "season/affinity.h"
 #include "season/hub.h"
+#include "season/season.h"
 
 namespace vorlane {
 
@@ -67,8 +68,12 @@ class DestinyPanel : public View {
     void admit(const std::string& name) {
         if (!addMember(palco.jogadores, name)) return;
         ++palco.pptotal;
-        // She has a seat only if she was the player's first character, eliminated since.
-        if (const int seat = palco.seatOf(name)) palco.situacao[seat] = 1;
+        // She has a seat of her own only if she was the player's first character, eliminated since.
+        if (const int seat = palco.seatOf(name)) {
+            palco.situacao[seat] = 1;
+        } else if (guestSeatFree(palco)) {
+            seatGuest(palco, name);
+        }
     }
 };
 

@@ -20,9 +20,8 @@ void refreshSeats(const Palco& palco, Clip& hub) {
     for (int k = 1; k <= kSeats; ++k) {
         hub.get<Card>("icone" + std::to_string(k)).showMember(palco.p[k]).mark(markOf(palco, k));
     }
-    const bool guestAboard = palco.edicao == 2 && palco.nedicao > 1;
-    hub.child("icone21").setVisible(guestAboard);
-    hub.child("bt21").setVisible(guestAboard);
+    hub.child("icone21").setVisible(guestSeatTaken(palco));
+    hub.child("bt21").setVisible(guestSeatTaken(palco));
 
     const std::pair<const char*, const std::string&> markers[] = {
         {"sinal", palco.jogador}, {"prin", palco.principe}, {"ali", palco.alianca}, {"ali2", palco.alianca2},

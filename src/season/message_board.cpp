@@ -110,7 +110,10 @@ class MessageBoard : public View {
     }
 
     void offerExtraLife() {
-        const std::string esco = palco.random.pick(palco.jogadores);
+        // Only a member with a seat can be found on the hub.
+        Names seated = palco.jogadores;
+        std::erase_if(seated, [this](const std::string& name) { return palco.seatOf(name) == 0; });
+        const std::string esco = palco.random.pick(seated);
         card("icone").showMember(esco);
         palco.mutar();
         palco.jingle(sounds::vitoria);
@@ -165,8 +168,7 @@ class MessageBoard : public View {
 
         if (addMember(palco.jogadores, convidado)) ++palco.pptotal;
         addMember(palco.participantes, convidado);
-        palco.p[kSeats] = convidado;
-        palco.situacao[kSeats] = 1;
+        seatGuest(palco, convidado);
         if (palco.modobarco == 2) {
             palco.jogando = 1;
             palco.jogador = convidado;

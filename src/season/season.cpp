@@ -1,8 +1,9 @@
 #include "season/season.h"
 
 #include <algorithm>
-#include "core/navigation.h"
 
+#include "core/cast.h"
+#include "core/navigation.h"
 #include "core/palco.h"
 #include "season/stages.h"
 
@@ -105,6 +106,19 @@ bool isTriviaDay(const Palco& palco) {
 void bankRubies(Palco& palco) {
     palco.temrubis += std::exchange(palco.rubi, 0);
     if (palco.temrubis > 0) palco.premioharmonia = 2;
+}
+
+bool guestSeatTaken(const Palco& palco) {
+    return isCharacter(palco.p[kSeats]);
+}
+
+bool guestSeatFree(const Palco& palco) {
+    return palco.edicao != 2 && !guestSeatTaken(palco);
+}
+
+void seatGuest(Palco& palco, const std::string& name) {
+    palco.p[kSeats] = name;
+    palco.situacao[kSeats] = 1;
 }
 
 Names nominees(const Palco& palco) {

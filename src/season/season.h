@@ -40,6 +40,13 @@ void reviver(Palco& palco);
 /// Moves the season's rubies to the profile, once.
 void bankRubies(Palco& palco);
 
+/// Seat 21 is a newcomer's: the boat's guest in the edition that brings one, or else Android when a fate
+/// brings her in. The hub shows it once somebody sits there.
+bool guestSeatTaken(const Palco& palco);
+/// True when a newcomer other than the boat's guest may sit in seat 21.
+bool guestSeatFree(const Palco& palco);
+void seatGuest(Palco& palco, const std::string& name);
+
 /// The members in the dungeon, in slot order.
 Names nominees(const Palco& palco);
 /// True when the player is in one of the first three dungeon slots.

@@ -32,7 +32,7 @@ std::string farewell(Palco& palco, const std::string& name) {
     if (!isSomeone(name)) return "O calabouço está vazio: hoje ninguém sai!";
     const int drawn = palco.random.draw(7);
     const int nufrase = name == "Ana" ? 8 : drawn;  // The seer has a line of her own.
-    return replaced(textLines("votes/farewells").at(nufrase - 1), "{nome}", name);
+    return replaced(textLines("votes/farewells").at(nufrase - 1), "{nome}", shownName(name));
 }
 
 double rowX(const Names& slots, int index) {

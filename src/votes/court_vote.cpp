@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/cast.h"
+
 namespace vorlane {
 
 void CourtVote::setUp() {
@@ -52,7 +54,7 @@ void CourtVote::votacaoCorte(const std::string& meuvoto) {
         most = std::max(most, votes);
     }
     if (leaders_.size() == 1) c_maisvotado = leaders_[0];
-    if (leaders_.size() > 1) setText("recebeu", palco.rei + " DEVERÁ DESEMPATAR");
+    if (leaders_.size() > 1) setText("recebeu", shownName(palco.rei) + " DEVERÁ DESEMPATAR");
     clip("resultadocorte").play(2);
 }
 

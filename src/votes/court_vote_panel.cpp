@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/cast.h"
 #include "core/navigation.h"
 #include "season/affinity.h"
 #include "season/season.h"
@@ -67,7 +68,7 @@ class CourtVotePanel : public View {
         if (pick < 0) pick = palco.random.draw(static_cast<int>(tied.size())) - 1;
         vote().c_maisvotado = tied[pick];
         portrait(pick).child("destaque").show();
-        setText("texto", palco.rei + " VOTOU EM " + tied[pick]);
+        setText("texto", shownName(palco.rei) + " VOTOU EM " + shownName(tied[pick]));
         onTap("btcontinuar", [this] { go("resultado"); }).show();
     }
 
@@ -84,7 +85,7 @@ class CourtVotePanel : public View {
         if (vote().saves() && isSomeone(chosen)) {
             leaving = without(occupants(slots), {chosen});
             if (chosen == slots[0]) std::ranges::reverse(leaving);
-            setText("texto", "A corte salvou " + chosen + "!");
+            setText("texto", "A corte salvou " + shownName(chosen) + "!");
         } else {
             setText("texto", farewell(palco, chosen));
         }

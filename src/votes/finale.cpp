@@ -1,3 +1,4 @@
+#include "core/cast.h"
 #include "season/season.h"
 #include "season/stages.h"
 #include "votes/poll.h"
@@ -46,7 +47,7 @@ class FinalePoll : public PollScreen {
         }
         clip("luz").go(ganhador + 1);
         child("luz").setX(cardOf(champion).x());
-        setText("vototexto", champion + " É VORLANE!");
+        setText("vototexto", shownName(champion) + " É VORLANE!");
 
         if (playerIsFinalist && !palco.isPlayer(champion)) palco.conquistar(4);
         if (palco.isPlayer(champion) && palco.inGame()) rewardPlayer();

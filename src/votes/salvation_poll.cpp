@@ -1,3 +1,4 @@
+#include "core/cast.h"
 #include "core/navigation.h"
 #include "platform/assets.h"
 #include "platform/strings.h"
@@ -83,7 +84,8 @@ class SalvationPoll : public DungeonPoll {
         if (saved.empty()) return farewell(palco, kNinguem);
         const int drawn = palco.random.draw(7);
         const int nufrase = saved.size() == 1 ? 2 : palco.semana == 15 ? 8 : drawn;  // Only 2 suits one name.
-        return replaced(textLines("votes/welcomes").at(nufrase - 1), "{nomes}", join(saved, " e "));
+        return replaced(textLines("votes/welcomes").at(nufrase - 1), "{nomes}",
+                        join(shownNames(saved), " e "));
     }
 
     void terminarcala2() {

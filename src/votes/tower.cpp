@@ -1,5 +1,6 @@
 #include "votes/tower.h"
 
+#include "core/cast.h"
 #include "season/public_reaction.h"
 
 namespace vorlane {
@@ -39,7 +40,7 @@ void Tower::votoAberto() {
 }
 
 std::string Tower::resultLine() const {
-    const Names& taber = vote_->leaders;
+    const Names taber = shownNames(vote_->leaders);
     const std::string votes = std::to_string(vote_->topTally) + " votos";
     switch (taber.size()) {
         case 0: return "Não sobrou ninguém para receber votos";
@@ -56,7 +57,7 @@ void Tower::nominate(const std::string& name) {
 
 void Tower::showKingsPick() {
     vote_->ballots.push_back({palco.rei, nominee_});
-    showResult({nominee_}, palco.rei + " votou em " + nominee_);
+    showResult({nominee_}, shownName(palco.rei) + " votou em " + shownName(nominee_));
 }
 
 void Tower::showResult(const Names& names, const std::string& line) {

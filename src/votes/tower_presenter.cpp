@@ -1,3 +1,4 @@
+#include "core/cast.h"
 #include "season/affinity.h"
 #include "season/season.h"
 #include "votes/tower.h"
@@ -22,11 +23,11 @@ class TowerPresenter : public View {
     void setUp() override {
         onPage(1, [this] { stop(); });
         onPage("jogador", [this] {
-            setText("texto", palco.jogador + ", escolha alguém para ir ao calabouço");
-            tower().setText("texto", "HORA DE VOTAR, " + palco.jogador);
+            setText("texto", shownName(palco.jogador) + ", escolha alguém para ir ao calabouço");
+            tower().setText("texto", "HORA DE VOTAR, " + shownName(palco.jogador));
         });
         onPages(121, 122, [this] {
-            setText("texto", palco.jogador + " escolha alguém para ir ao calabouço");
+            setText("texto", shownName(palco.jogador) + " escolha alguém para ir ao calabouço");
             child("cabine").show();
             if (page() == 122) tower().abrirVotos();
         });
@@ -35,7 +36,9 @@ class TowerPresenter : public View {
             go(1);
             tower().votoAberto();
         });
-        onPage("empate", [this] { setText("texto", "Vossa Majestade, " + palco.rei + ", deve desempatar"); });
+        onPage("empate", [this] {
+            setText("texto", "Vossa Majestade, " + shownName(palco.rei) + ", deve desempatar");
+        });
         onPage(364, [this] { breakTie(); });
         onPage(365, [this] { tower().showKingsPick(); });
         onPage("berlinda", [this] { showDungeon(); });

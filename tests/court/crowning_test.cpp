@@ -22,7 +22,8 @@ TEST(Crowning, HailsByGenderAndWeek) {
         const char* title;
     } cases[] = {{"Aline", 6, "SAÚDAM A NOVA RAINHA", "Rainha Aline"},
                  {"Itinho", 13, "SAÚDAM O NOVO REI", "Rei Itinho"},
-                 {"Ana", 15, "SAÚDAM A PRIMEIRA FINALISTA!", "Rainha Ana"}};
+                 {"Ana", 15, "SAÚDAM A PRIMEIRA FINALISTA!", "Rainha Ana"},
+                 {"Avatar", 6, "SAÚDAM O NOVO REI", "Rei Ilvano"}};
     for (const auto& each : cases) {
         Court court;
         court.crown(each.king);
@@ -37,11 +38,9 @@ TEST(Crowning, EachCeremonyKeepsItsOwnListOfMasculineNames) {
     const struct {
         const char* name;
         bool court, prince, herald;
-    } cases[] = {{"Hector", true, true, true},
-                 {"Clebin", true, false, false},
-                 {"Vinícius", false, false, true},
-                 {"Itinho", true, false, true},
-                 {"Aline", false, false, false}};
+    } cases[] = {{"Hector", true, true, true},     {"Clebin", true, false, false},
+                 {"Vinícius", false, false, true}, {"Itinho", true, false, true},
+                 {"Aline", false, false, false},   {"Avatar", true, true, true}};
     for (const auto& each : cases) {
         EXPECT_EQ(isMasculine(each.name), each.court) << each.name;
         EXPECT_EQ(isMasculine(each.name, Masculinos::jesterPrince), each.prince) << each.name;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "season/season.h"
 #include "support/game_test.h"
 
 namespace vorlane {
@@ -62,6 +63,35 @@ TEST_F(Destiny, AndroidJoinsOnceButPaysEveryTime) {
     EXPECT_EQ(take(4), 50);
     EXPECT_EQ(std::ranges::count(palco().jogadores, "Android"), 1);
     EXPECT_EQ(palco().pptotal, 16);
+}
+
+TEST_F(Destiny, AndroidSitsInTheGuestSeatSoThatAPlayerWhoGoesOnAsHerIsMarked) {
+    // Seat 21 waits for the boat's guest in the edition that brings one, and the extra life offers only a
+    // member whom the hub can show.
+    for (const auto& [edicao, seated] : {std::pair{4, true}, {2, false}}) {
+        midSeason();
+        palco().edicao = edicao;
+        palco().nedicao = 0;
+        palco().etapa = 1;
+        take(4);
+        EXPECT_EQ(palco().p[21] == "Android", seated) << edicao;
+        EXPECT_EQ(node("icone21").visible(), seated) << edicao;
+
+        const std::string other = palco().alianca;
+        eliminar(palco(), palco().jogador);
+        palco().jogadores = seated ? Names{"Android"} : Names{other, "Android"};
+        palco().semana = 7;
+        Names offered;
+        for (int visit = 0; visit < 6; ++visit) {
+            palco().jogando = palco().vida = 2;
+            show("inicial");
+            show("principal");
+            offered.push_back(text("msg.icone.texto"));
+        }
+        EXPECT_EQ(offered, Names(6, seated ? "Android" : other)) << edicao;
+        tap("msg.reviver");
+        EXPECT_EQ(clip("sinal").page(), seated ? 21 : palco().seatOf(other)) << edicao;
+    }
 }
 
 }  // namespace

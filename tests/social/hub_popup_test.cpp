@@ -77,7 +77,7 @@ TEST_F(HubOffers, AnArmedPowerUpCanBeUndoneOrTakenIntoTheTrial) {
     game.loja2 = 2;
     game.provas = {"Chorona"};
     startWeek(1);
-    EXPECT_TRUE(canTap("novo") && canTap("bt7"));
+    EXPECT_TRUE(canTap("novo"));
     tap("abriralianca.btusar");
     EXPECT_FALSE(canTap("abriralianca.bt1"));
     tap("abriralianca.bt2");
@@ -86,6 +86,19 @@ TEST_F(HubOffers, AnArmedPowerUpCanBeUndoneOrTakenIntoTheTrial) {
     tap("abriralianca.bt2");
     tap("novo");
     EXPECT_EQ(std::tuple(screen(), game.poderativado, game.loja2), std::tuple("Chorona", 2, 1));
+}
+
+TEST_F(HubOffers, WhilePowerUpsAreOnOfferOnlyContinueIsLiveBeneath) {
+    game.loja1 = game.loja2 = 1;
+    startWeek(1);
+    for (int page : {8, 9, 10, 11}) {
+        go("abriralianca", page);
+        Names beneath;
+        for (const Control& control : controls()) {
+            if (!control.path.starts_with("abriralianca.")) beneath.push_back(control.path);
+        }
+        EXPECT_EQ(beneath, Names{"novo"}) << page;
+    }
 }
 
 TEST_F(HubOffers, TheMarketSellsEachItemOnceAtItsPrice) {

@@ -54,6 +54,7 @@ const std::vector<Outing>& outings() {
     static const std::vector<Outing> all = {
         {"first launch", {}},
         {"classic", {"novabt", "btclassico", "btnao", "btselecionar", "btiniciar"}},
+        {"as Ilvano", {"novabt", "btclassico", "btnao", "iconeavatar", "btselecionar", "btiniciar"}},
         {"public opinion", classic("telamodos.bt2")},
         {"court", classic("telamodos.bt3")},
         {"destiny", classic("telamodos.bt4")},

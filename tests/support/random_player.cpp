@@ -123,6 +123,10 @@ void RandomPlayer::check() {
     const Names blemishes = game_.blemishes();
     require(blemishes.empty(), join(blemishes, "; "));
     require(palco.notificacao.size() == palco.notificou.size(), "the notification lists are out of step");
+    for (const Node* text : game_.visibleTexts()) {
+        require(text->text().find("Avatar") == std::string::npos,
+                text->path() + " calls Ilvano by his inner name: " + text->text());
+    }
     requireEachOnce(palco.a_jogadores);
     if (palco.semana > 0) requireEachOnce(palco.jogadores);
     if (game_.screen() == "principal") checkCast();

@@ -249,6 +249,27 @@ TEST_F(AliensToAsteroids, AWrongDigitStaysUntilASecondClearsItButALeadingZeroMat
     EXPECT_EQ(pontos(), 6);
 }
 
+TEST_F(AliensToAsteroids, QuickHonestSumsStopAt300AndAreNotTakenForCheating) {
+    beginSeason();
+    palco().provas = {"Pâmela"};
+    palco().loja1 = 1;
+    show("principal");
+    tap("abriralianca.btusar");
+    tap("abriralianca.bt1");
+    tap("novo");
+    tap("temporizador.bt");
+    Hand hand(*this);
+    while (hand.playing()) {
+        hand.wait(30);
+        const int missing = std::stoi(text("numero2texto")) - std::stoi(text("numero1texto"));
+        hand.tap("bt" + std::to_string(missing));
+    }
+    EXPECT_EQ(pontos(), 300);
+    tickUntil([this] { return screen() == "resultadoprova"; });
+    EXPECT_TRUE(text("resumo").starts_with("Você ficou em"));
+    EXPECT_FALSE(contains(palco().notificacao, "trapaca"));
+}
+
 TEST_F(AliensToAsteroids, TheFifthTapLeavesTheDancerOnTheMoveJustDrawn) {
     start("Carol");
     for (const auto& [move, page] : {std::pair{2, 2}, {1, 1}, {2, 2}, {3, 5}, {2, 2}, {3, 5}, {1, 1}}) {

@@ -158,6 +158,49 @@ TEST_F(QuickHandGames, ARepairNeedsItsOwnToolAndPaysOnce) {
     EXPECT_EQ(palco().pontos, 1);
 }
 
+TEST_F(QuickHandGames, EveryFixtureEndsBrokenOrRepairedWhateverItsTurnInTheDraws) {
+    // A fixture draws again as it comes to rest intact: the one that the page's first draw spares, and each
+    // one as its repair ends. Draw 1 spares the plank, 2 the wiring, 3 the pipe, and 4 none.
+    const struct {
+        std::vector<int> opening;
+        int repaired;  ///< 0 for none.
+        int drawnAtRest;
+        int watched;
+        bool breaksAgain;
+    } cases[] = {{{1, 1}, 0, 0, 1, false}, {{1, 2}, 0, 0, 1, true}, {{2, 3}, 0, 0, 3, true},
+                 {{4}, 2, 3, 2, false},    {{4}, 3, 4, 3, true},    {{4}, 1, 2, 1, true}};
+    const auto fixture = [this](int k) -> const Clip& { return clip("arr" + std::to_string(k)); };
+    const auto allSound = [&] {
+        for (int k = 1; k <= 3; ++k) {
+            if (!fixture(k).playing() && !fixture(k).isOn("quebrado") && fixture(k).page() != 1) return false;
+        }
+        return true;
+    };
+    for (const auto& each : cases) {
+        show("menu");
+        beginSeason();
+        palco().provadorei = "Rodrigo";
+        palco().random.script(each.opening);
+        show("Rodrigo");
+        tap("temporizador.bt");
+        if (each.repaired > 0) {
+            const std::string k = std::to_string(each.repaired);
+            const Clip& repairing = fixture(each.repaired);
+            tickUntil([&] { return canTap("arr" + k + ".bt"); });
+            tap("ferramentas.bt" + k);
+            palco().random.script({each.drawnAtRest});
+            tap("arr" + k + ".bt");
+            tickUntil([&] { return repairing.page() < *repairing.numberOf("quebrado"); });
+        }
+        tick();
+        const int row = static_cast<int>(&each - cases);
+        EXPECT_EQ(fixture(each.watched).playing(), each.breaksAgain) << row;
+        bool sound = true;
+        for (int step = 0; step < 60; ++step, tick()) sound = sound && allSound();
+        EXPECT_TRUE(sound) << row;
+    }
+}
+
 TEST_F(QuickHandGames, EveryBalloonBurstsWhateverItHolds) {
     startMinigame(*this, "Faniquito");
     const struct {

@@ -52,6 +52,14 @@ TEST_F(FinaleTest, ARunnerUpEarnsAnAchievementAndAShortCastCrownsAMember) {
     }
 }
 
+TEST_F(FinaleTest, IlvanoIsCrownedByTheNameHeGoesBy) {
+    game.jogador = "Avatar";
+    game.jogadores = {a, "Avatar", b};
+    game.carta = 5;
+    open("telavotar");
+    EXPECT_EQ(text("vototexto"), "Ilvano É VORLANE!");
+}
+
 TEST_F(FinaleTest, ASpectatorCheersFirstAndBanksNoRubyTwice) {
     game.jogadores = {a, b, c};
     game.jogando = 3;

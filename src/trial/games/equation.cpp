@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "trial/minigame.h"
 
 namespace vorlane {
@@ -5,6 +7,11 @@ namespace vorlane {
 /// Pâmela's trial: type the number that is missing from the sum.
 class MissingAddend : public Minigame {
     using Minigame::Minigame;
+
+    static constexpr int kPointsPerSum = 6;
+    /// Quick fingers can answer a sum a second, which would pass the score that counts as cheating; an honest
+    /// player's score stops rising here instead.
+    static constexpr int kHighestScore = 300;
 
     void setUp() override {
         beginTrial({.limitepontos = 35});
@@ -30,7 +37,8 @@ class MissingAddend : public Minigame {
     void testarEquacao() {
         Node& gap = child("lacuna");
         if (std::stoi(respostatexto) == respostaequacao) {
-            score(6, gap.position());
+            if (palco.pontos < kHighestScore)
+                score(std::min(kPointsPerSum, kHighestScore - palco.pontos), gap.position());
             respostatexto.clear();
             return novaEquacao();
         }

@@ -25,10 +25,11 @@ class Repairs : public Minigame {
         }
     }
 
+    /// It stops before it draws, since the draw may set it breaking again at once.
     void restIntact(int k) {
+        arr(k).stop();
         arruma[k] = false;
         consertar();
-        arr(k).stop();
     }
 
     void awaitRepair(int k) {
