@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <numeric>
 #include <regex>
+#include <set>
 
 #include "core/cast.h"
 #include "platform/assets.h"
@@ -20,6 +24,65 @@ Names filesIn(const std::string& folder, const std::string& ending) {
             names.push_back(file.path().lexically_relative(root).replace_extension());
     }
     return names;
+}
+
+/// Calls `visit` with every text of an element and its children that a player may read: their words and their
+/// attributes' values.
+template <class Visit>
+void visitWords(const Element& element, const Visit& visit) {
+    visit(element.text);
+    for (const auto& [attribute, value] : element.attributes) visit(value);
+    for (const Element& child : element.children) visitWords(child, visit);
+}
+
+/// The words of a line in lower case, with each character's name as one mark, so that two lines that differ
+/// only in whom they speak of read alike.
+Names wordsOf(const std::string& line) {
+    Names words;
+    std::string word;
+    const auto close = [&] {
+        if (word.empty()) return;
+        if (isCharacter(word)) word = "@";
+        std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+        words.push_back(std::exchange(word, {}));
+    };
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || byte >= 0x80 || c == '-' || c == '{' || c == '}') {
+            word += c;
+        } else {
+            close();
+        }
+    }
+    close();
+    return words;
+}
+
+/// How many words must be put in, taken out or swapped to turn one line into the other.
+size_t wordsApart(const Names& one, const Names& other) {
+    std::vector<size_t> above(other.size() + 1);
+    std::iota(above.begin(), above.end(), 0);
+    for (size_t row = 1; row <= one.size(); ++row) {
+        std::vector<size_t> here{row};
+        for (size_t column = 1; column <= other.size(); ++column) {
+            const size_t swapped = above[column - 1] + (one[row - 1] != other[column - 1]);
+            here.push_back(std::min({above[column] + 1, here.back() + 1, swapped}));
+        }
+        above = std::move(here);
+    }
+    return above.back();
+}
+
+/// Fails for each two entries of a list that are one sentence with a word or two, or a name, swapped.
+void expectEachWrittenByItself(const Names& entries, const std::string& list) {
+    constexpr size_t kShortest = 5, kCloser = 2;
+    for (size_t one = 0; one < entries.size(); ++one) {
+        for (size_t other = one + 1; other < entries.size(); ++other) {
+            const Names a = wordsOf(entries[one]), b = wordsOf(entries[other]);
+            if (std::min(a.size(), b.size()) < kShortest) continue;
+            EXPECT_GT(wordsApart(a, b), kCloser) << list << ": " << entries[one] << " / " << entries[other];
+        }
+    }
 }
 
 void checkFixedParts(const Blueprint& element, const std::string& layout) {
@@ -56,6 +119,40 @@ TEST_F(Assets, EveryTextFileParsesAndCanBeDrawn) {
         for (const Element& child : element.children) self(child, self);
     };
     for (const std::string& file : filesIn("texts", ".xml")) check(texts(file), check);
+}
+
+// A text's quotation marks are curly, as in all the rest. Straight ones belong to the markup alone.
+TEST_F(Assets, NoTextQuotesWithStraightMarks) {
+    // Its lines still quote with straight marks; take it off this list once they are curly.
+    const std::set<std::string> pending = {"texts/season/happenings"};
+    Names files;
+    for (const std::string& file : filesIn("texts", ".xml")) files.push_back("texts/" + file);
+    for (const std::string& file : filesIn("layouts", ".xml")) files.push_back("layouts/" + file);
+    for (const std::string& file : files) {
+        if (pending.contains(file)) continue;
+        const std::optional<Element> root = parseXml(readAsset(file + ".xml").value(), file);
+        ASSERT_TRUE(root) << file;
+        visitWords(*root, [&file](const std::string& words) {
+            EXPECT_EQ(words.find('"'), words.npos) << file << ": " << words;
+        });
+    }
+}
+
+TEST_F(Assets, NoMissionToastOrTallyIsAnotherWithAWordSwapped) {
+    expectEachWrittenByItself(textLines("season/missions"), "missions");
+    Names toasts, tallies;
+    for (const std::string& file : filesIn("texts", ".xml")) {
+        if (!file.starts_with("story/")) continue;
+        for (const Element& page : texts(file).children) {
+            for (const Element& part : page.children) {
+                if (part.tag == "toast") toasts.push_back(part["line"]);
+                if (part.tag == "tally") tallies.push_back(part["line"]);
+            }
+        }
+    }
+    EXPECT_EQ(toasts.size(), 37u);
+    expectEachWrittenByItself(toasts, "the story's toasts");
+    expectEachWrittenByItself(tallies, "the story's vote sentences");
 }
 
 TEST_F(Assets, NoDrawingUsesWhatTheRendererIgnores) {

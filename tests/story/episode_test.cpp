@@ -41,8 +41,8 @@ TEST_F(Episodes, RepliesAnswerTheLatestChoiceEvenPagesLater) {
 }
 
 TEST_F(Episodes, ToastsFollowTheAnswerAndOutliveTheirPage) {
-    for (const auto& [answer, toast] : {std::pair{1, "Chorona ficou triste com a sua resposta."},
-                                        {2, "Chorona ficou feliz com a sua resposta."}}) {
+    for (const auto& [answer, toast] : {std::pair{1, "Chorona ficou triste de verdade. A cebola é só álibi."},
+                                        {2, "Chorona chorou de alegria, que é o choro preferido dela."}}) {
         jumpTo(5, 16);
         playUpTo(19, answer);
         EXPECT_EQ(text("msg.texto"), toast);
@@ -65,10 +65,14 @@ TEST_F(Episodes, TheTallyCountsThePlayersVoteButNamesTheSameLoser) {
         int episode, vote, tally;
         const char *control, *says;
     } cases[] = {
-        {2, 118, 120, "bot1", "17 votos, Mirelda"},   {2, 118, 120, "bot2", "16 votos, Mirelda"},
-        {4, 90, 91, "botao2", "6 votos, Adamastor"},  {4, 90, 91, "botao3", "5 votos, Adamastor"},
-        {9, 89, 90, "icone1", "4 votos, Armando"},    {9, 89, 90, "icone2", "3 votos, Armando"},
-        {10, 100, 101, "icones3", "5 votos, Itinho"}, {10, 100, 101, "icones1", "4 votos, Itinho"},
+        {2, 118, 120, "bot1", "Mirelda, com 17 votos"},
+        {2, 118, 120, "bot2", "Mirelda, com 16 votos"},
+        {4, 90, 91, "botao2", "6 votos no Adamastor"},
+        {4, 90, 91, "botao3", "5 votos no Adamastor"},
+        {9, 89, 90, "icone1", "4 votos mandam Armando"},
+        {9, 89, 90, "icone2", "3 votos mandam Armando"},
+        {10, 100, 101, "icones3", "5 votos, do jeito que ele"},
+        {10, 100, 101, "icones1", "4 votos, e Itinho"},
     };
     for (const auto& each : cases) {
         jumpTo(each.episode, each.vote);
