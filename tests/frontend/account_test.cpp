@@ -156,6 +156,32 @@ TEST_F(Account, ALoginFromAnOlderCopyKeepsTheSeasonRunning) {
     }
 }
 
+TEST_F(Account, TheAlertsSayProgressIsKeptOnTheDeviceOnlyWhileItSaves) {
+    const auto claims = [this] {
+        std::string shown;
+        for (const Node* each : visibleTexts()) {
+            if (each->path().starts_with("alertalogin.")) shown += each->text();
+        }
+        return shown.find("neste aparelho") != std::string::npos;
+    };
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full disk" : "saves that work");
+        memory.full = full;
+        palco().salvar();
+        palco().logado = 1;
+        logIn(*this);
+        answer({});
+        ASSERT_TRUE(alertIs(*this, "erro"));
+        EXPECT_EQ(claims(), !full);
+        tap("alertalogin.irnext");
+        palco().logado = 2;
+        openAccount(*this);
+        tap("meulogin.btsair");
+        EXPECT_EQ(claims(), !full);
+        tap("alertalogin.irnext");
+    }
+}
+
 TEST_F(Account, AnAccountWithoutAProfileGetsTheDevices) {
     logIn(*this);
     answer("");
