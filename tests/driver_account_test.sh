@@ -6,12 +6,13 @@ drive=$1
 work=$(mktemp -d)
 coproc server { "$2" "$work"; }
 server_input=${server[1]}
+# Both programs end once their input closes.
+trap 'exec 3>&- {server_input}>&-; wait; rm -rf "$work"' EXIT
 read -r address certificate <&"${server[0]}"
 mkfifo "$work/commands" "$work/answers"
 "$drive" --date 2027-06-15 --data "$work/data" --account-server "$address" --ca "$certificate" \
   <"$work/commands" >"$work/answers" &
 exec 3>"$work/commands" 4<"$work/answers"
-trap 'exec 3>&- {server_input}>&-; wait; rm -rf "$work"' EXIT
 
 say() {
   echo "$1" >&3

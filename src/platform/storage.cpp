@@ -172,9 +172,9 @@ bool FileStorage::flush(const std::vector<const Store*>& stores) {
     good = good && std::rename(fresh(stores.back()).c_str(), ready.c_str()) == 0;
     for (const Store* store : stores) {
         const std::string file = fileOf(store->name);
+        const std::string written = store == stores.back() ? ready : fresh(store);
         if (good) keepPrevious(file);
-        good =
-            good && std::rename((store == stores.back() ? ready : fresh(store)).c_str(), file.c_str()) == 0;
+        good = good && std::rename(written.c_str(), file.c_str()) == 0;
     }
     if (good) {
         syncFolder(folder_);
