@@ -95,12 +95,18 @@ TEST_F(Stores, AFailingSaveIsToldOnceWithoutStoppingPlayAndSoIsTheFirstThatWorks
     midSeason();
     show("principal");
     const Clip& notice = clip("salvamento");
+    const auto reachable = [this] {
+        std::vector<std::string> paths;
+        for (const Control& control : controls()) paths.push_back(control.path);
+        return paths;
+    };
+    const auto withoutNotice = reachable();
     memory.full = true;
     for (int save = 1; save <= 2; ++save) {
         palco().salvar();
         EXPECT_EQ(notice.isOn("falhou"), save == 1);
         tick(30);
-        EXPECT_TRUE(canTap("novo"));
+        EXPECT_EQ(reachable(), withoutNotice);
         tick(150);
         EXPECT_EQ(notice.page(), 1);
     }
