@@ -1,6 +1,7 @@
 // vorlane-drive: plays the real game without a window, one command a line, one line of JSON an answer.
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -133,6 +134,10 @@ bool parseDate(const std::string& text, Date& date) {
     return true;
 }
 
+bool readable(const std::string& file) {
+    return std::ifstream(file).good();
+}
+
 }  // namespace
 }  // namespace vorlane
 
@@ -141,20 +146,29 @@ int main(int count, char** arguments) {
     std::uint64_t seed = 1;
     Date date = DeviceClock().today();
     std::optional<FileStorage> files;
+    std::optional<std::string> server;
+    std::string alsoTrusted;
     for (int i = 1; i < count; i += 2) {
         const std::string option = arguments[i];
         const std::string value = i + 1 < count ? arguments[i + 1] : "";
         if (option == "--seed" && parse(value, seed)) continue;
         if (option == "--date" && parseDate(value, date)) continue;
-        if (option != "--data" || value.empty()) {
-            std::cerr << "usage: vorlane-drive [--seed N] [--date YYYY-MM-DD] [--data DIR]\n";
+        if (option == "--data" && !value.empty()) {
+            files.emplace(value);
+        } else if (option == "--account-server" && value.starts_with("https://")) {
+            server = value;
+        } else if (option == "--ca" && readable(value)) {
+            alsoTrusted = value;
+        } else {
+            std::cerr << "usage: vorlane-drive [--seed N] [--date YYYY-MM-DD] [--data DIR] "
+                         "[--account-server URL] [--ca FILE]\n";
             return 2;
         }
-        files.emplace(value);
     }
 
-    CurlHttps https;
+    CurlHttps https(alsoTrusted);
     Harness game(seed, date, files ? &*files : nullptr, &https);
+    if (server) game.settings.accountServer = *server;
     Driver driver(game);
     for (std::string line; std::getline(std::cin, line);) {
         if (line.ends_with('\r')) line.pop_back();

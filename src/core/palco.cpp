@@ -51,14 +51,14 @@ void Palco::reiniciar() {
     diadofa = diaevento == 0 ? 2 : 1;
     ntelinha = random.draw(4);
     nseguidores = random.draw(571);
+    // Before the first save, which may have to tell that it failed.
+    overlays_->removeChildren();
+    overlays_->add("overlays");
 
     carregar();
     carregarApresentador();
     salvar();
     salvar2();
-
-    overlays_->removeChildren();
-    overlays_->add("overlays");
     enter("carregando");
 }
 

@@ -44,7 +44,8 @@ public:
     Clip& screen() const { return *screen_; }
     /// A panel of the screen shown.
     Clip& panel(std::string_view name) const { return screen_->clip(name); }
-    /// What lies above all screens: the toast `ativar`, the ribbon `faixar` and the account panel `meulogin`.
+    /// What lies above all screens: the toast `ativar`, the ribbon `faixar`, the account panel `meulogin` and
+    /// the notice `salvamento`, which tells when saving on the device stops or starts working.
     Clip& overlay(std::string_view name) const { return overlays_->clip(name); }
 
     // Stores.
@@ -64,6 +65,8 @@ public:
     void clear(Store& store);
     /// Erases the running season: clears its store, loads the defaults and saves.
     void apagarTemporada();
+    /// False while the device cannot save: the stores then hold what the last save that worked wrote.
+    bool lastSaveWorked() const { return lastSaveWorked_; }
 
     // Sound. Effects follow the switch `som`, all the others `musica`.
 
@@ -110,6 +113,7 @@ public:
 
 private:
     void enter(const std::string& label);
+    void flush(const std::vector<const Store*>& stores);
 
     const Catalog& catalog_;
     std::unique_ptr<Stage> stage_;
@@ -117,6 +121,7 @@ private:
     Node* overlays_ = nullptr;
     Clip* screen_ = nullptr;
     std::string label_;
+    bool lastSaveWorked_ = true;
 };
 
 }  // namespace vorlane

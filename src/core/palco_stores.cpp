@@ -44,33 +44,42 @@ void Palco::carregarApresentador() {
     load(tableOf<PresenterFields>(*this), salvo2->data);
 }
 
-// A failed flush is only logged: the run goes on with its data in memory, and the next save tries again.
 void Palco::salvar() {
     trace("SALVANDO...");
     salvo->data = recordOf(tableOf<SeasonFields>(*this));
     salvo->data["usouparceria"] = 1.0;
     progresso->data = recordOf(tableOf<ProfileFields>(*this));
-    platform.storage.flush({salvo.get(), progresso.get()});
+    flush({salvo.get(), progresso.get()});
 }
 
 void Palco::salvarPerfil() {
     progresso->data = recordOf(tableOf<ProfileFields>(*this));
-    platform.storage.flush({progresso.get()});
+    flush({progresso.get()});
 }
 
 void Palco::salvar2() {
     salvo2->data = recordOf(tableOf<PresenterFields>(*this));
-    platform.storage.flush({salvo2.get()});
+    flush({salvo2.get()});
 }
 
 void Palco::salvar3() {
     salvo3->data = recordOf(tableOf<StoryFields>(*this));
-    platform.storage.flush({salvo3.get()});
+    flush({salvo3.get()});
 }
 
 void Palco::clear(Store& store) {
     store.data.clear();
-    platform.storage.flush({&store});
+    flush({&store});
+}
+
+// A failed flush leaves the files as the last save that worked wrote them. The run goes on with its data in
+// memory, the next save tries again, and the player is told once when saving stops working and once when it
+// works again.
+void Palco::flush(const std::vector<const Store*>& stores) {
+    const bool worked = platform.storage.flush(stores);
+    if (worked == lastSaveWorked_) return;
+    lastSaveWorked_ = worked;
+    overlay("salvamento").replay(worked ? "voltou" : "falhou");
 }
 
 void Palco::apagarTemporada() {

@@ -9,6 +9,7 @@ static const Catalog kCatalog = {
     {screen, "inicial", "core/main_menu", make<class MainMenu>},
     {panel, "ativar", "core/toast", make<class Toast>},
     {panel, "faixar", "core/reaction", make<class ReactionRibbon>},
+    {panel, "salvamento", "core/save_notice", make<class SaveNotice>},
     {widget, "card", "", make<class Card>},
     {widget, "badge", "", make<class Badge>},
     {widget, "castGrid", "", make<class CastGrid>},

@@ -11,6 +11,11 @@ class AccountAlert : public View {
     void setUp() override {
         onPages(3, pageCount(), [this] {
             onTap("irnext", [this] { go(1); });
+            // What is kept on this device is said only while it saves.
+            if (Node* unsaved = find("textonaosalvo")) {
+                unsaved->setVisible(!palco.lastSaveWorked());
+                child("texto").setVisible(palco.lastSaveWorked());
+            }
             if (isOn("mensagem")) setText("texto", palco.abrirmensagem);
             if (isOn("sair")) onTap("btsim", [this] { sai(); });
         });

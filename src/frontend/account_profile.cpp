@@ -13,8 +13,10 @@ namespace {
 /// Keys of which the device keeps its own value.
 const std::set<std::string> kKeptKeys = {"premioharmonia", "abril",        "abobrinha",
                                          "nabobrinha",     "bilhetefesta", "euseiaresposta"};
-/// Keys that take the greater of the account's value and the device's.
-const std::set<std::string> kMergedKeys = {"c29", "c30", "c31", "engajamento", "temrubis"};
+/// Keys that take the greater of the account's value and the device's. An older copy of the profile must not
+/// lower the save version or the tutorial, or the next launch plays the opening, which erases the season.
+const std::set<std::string> kMergedKeys = {"c29",      "c30",      "c31",         "engajamento",
+                                           "temrubis", "tutorial", "versaodojogo"};
 
 bool isCopied(const Field& field) {
     return !kKeptKeys.contains(field.key) && !kMergedKeys.contains(field.key);

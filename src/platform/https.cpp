@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 namespace vorlane {
 namespace {
@@ -23,10 +25,22 @@ std::string escaped(CURL* handle, const std::string& text) {
     return result;
 }
 
+std::string contentOf(const char* file) {
+    std::ifstream in(file ? file : "", std::ios::binary);
+    return (std::ostringstream() << in.rdbuf()).str();
+}
+
+/// The library's own bundle, which holds the system's certificates, followed by those of `file`.
+std::string systemCertificatesAnd(CURL* handle, const std::string& file) {
+    char* system = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_CAINFO, &system);
+    return contentOf(system) + "\n" + contentOf(file.c_str());
+}
+
 }  // namespace
 
-CurlHttps::CurlHttps(std::string trustedCertificates, long timeoutMilliseconds)
-    : trustedCertificates_(std::move(trustedCertificates)), timeoutMilliseconds_(timeoutMilliseconds) {}
+CurlHttps::CurlHttps(std::string alsoTrusted, long timeoutMilliseconds)
+    : alsoTrusted_(std::move(alsoTrusted)), timeoutMilliseconds_(timeoutMilliseconds) {}
 
 CurlHttps::~CurlHttps() {
     for (const Request& request : requests_) {
@@ -55,7 +69,11 @@ void CurlHttps::post(const std::string& url, const Form& form, Done done) {
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, timeoutMilliseconds_);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, receive);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &request.body);
-    if (!trustedCertificates_.empty()) curl_easy_setopt(handle, CURLOPT_CAINFO, trustedCertificates_.c_str());
+    if (!alsoTrusted_.empty()) {
+        if (trusted_.empty()) trusted_ = systemCertificatesAnd(handle, alsoTrusted_);
+        curl_blob blob{trusted_.data(), trusted_.size(), CURL_BLOB_NOCOPY};
+        curl_easy_setopt(handle, CURLOPT_CAINFO_BLOB, &blob);
+    }
     curl_multi_add_handle(multi_, handle);
 }
 

@@ -26,8 +26,8 @@ public:
 /// is verified, within the time limit, is a reply.
 class CurlHttps : public Https {
 public:
-    /// `trustedCertificates` names a file to trust in place of the system's.
-    explicit CurlHttps(std::string trustedCertificates = "", long timeoutMilliseconds = 15000);
+    /// `alsoTrusted` names a file of certificates to trust besides the system's.
+    explicit CurlHttps(std::string alsoTrusted = "", long timeoutMilliseconds = 15000);
     ~CurlHttps() override;
 
     void post(const std::string& url, const Form& form, Done done) override;
@@ -40,7 +40,8 @@ private:
         std::string body;
     };
 
-    std::string trustedCertificates_;
+    std::string alsoTrusted_;
+    std::string trusted_;  ///< The system's certificates and `alsoTrusted_`'s, once a request needs them.
     long timeoutMilliseconds_;
     void* multi_ = nullptr;
     std::list<Request> requests_;

@@ -5,10 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "platform/log.h"
 
@@ -16,10 +19,33 @@ namespace vorlane {
 namespace {
 
 constexpr const char* kPrevious = ".previous";
+/// A flush writes each store to `<store>.json.<flush>.new`, and its last file takes the ending `.ready` once
+/// all of them are written: from then on the save counts. The number tells the files of one flush from those
+/// that another left.
 constexpr const char* kFresh = ".new";
-/// The last fresh file of a flush takes this ending once all of them are written: from then on the save
-/// counts.
 constexpr const char* kReady = ".ready";
+
+/// A file that a flush writes before it moves it into place.
+struct Temporary {
+    std::string path;
+    std::string target;   ///< The store's own file.
+    unsigned long flush;  ///< 0 for a file of a version that did not number its flushes.
+    bool ready;
+};
+
+std::optional<Temporary> temporaryAt(const std::filesystem::path& path) {
+    const std::string ending = path.extension();
+    if (ending != kFresh && ending != kReady) return std::nullopt;
+    std::string name = path.stem();
+    unsigned long flush = 0;
+    if (const auto dot = name.rfind('.'); !name.ends_with(".json") && dot != name.npos) {
+        const char* const end = name.data() + name.size();
+        if (std::from_chars(name.data() + dot + 1, end, flush).ptr != end) return std::nullopt;
+        name.erase(dot);
+    }
+    if (!name.ends_with(".json")) return std::nullopt;
+    return Temporary{path, path.parent_path() / name, flush, ending == kReady};
+}
 
 bool exists(const std::string& file) {
     struct stat status;
@@ -73,21 +99,40 @@ FileStorage::FileStorage(std::string folder) : folder_(std::move(folder)) {
     finishInterruptedFlush();
 }
 
-void FileStorage::finishInterruptedFlush() const {
-    std::vector<std::filesystem::path> fresh;
-    std::vector<std::filesystem::path> ready;
+// Only the flush marked ready is finished. Any other temporary file is of a save that never counted: the
+// files in place hold the last one that did, and the run that was cut off went on from them.
+void FileStorage::finishInterruptedFlush() {
+    std::vector<Temporary> found;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        if (entry.path().extension() == kFresh) fresh.push_back(entry.path());
-        if (entry.path().extension() == kReady) ready.push_back(entry.path());
+        if (auto temporary = temporaryAt(entry.path())) found.push_back(std::move(*temporary));
     }
-    if (ready.empty()) return;
-    fresh.insert(fresh.end(), ready.begin(), ready.end());
-    for (const std::filesystem::path& file : fresh) {
-        const std::string target = std::filesystem::path(file).replace_extension();
-        const bool replaceable = !exists(target) || readRecord(target) || setAside(target);
-        if (replaceable && readRecord(file)) std::rename(file.c_str(), target.c_str());
+    if (found.empty()) return;
+    std::optional<unsigned long> finished;
+    for (const Temporary& file : found) {
+        if (file.ready) finished = std::max(finished.value_or(0), file.flush);
+        nextFlush_ = std::max(nextFlush_, file.flush + 1);
     }
+    // The ready file last, so that a run cut off meanwhile leaves the flush for the next to finish.
+    std::ranges::stable_partition(found, std::not_fn(&Temporary::ready));
+    for (const Temporary& file : found) {
+        if (file.flush != finished) {
+            unlink(file.path.c_str());
+        } else if (!commit(file.path, file.target)) {
+            warn("cannot finish the save of " + file.target);
+        }
+    }
+    syncFolder(folder_);
+}
+
+bool FileStorage::commit(const std::string& fresh, const std::string& file) const {
+    if (!readRecord(fresh)) return false;
+    if (readRecord(file)) {
+        keepPrevious(file);
+    } else if (exists(file) && !setAside(file)) {
+        return false;
+    }
+    return std::rename(fresh.c_str(), file.c_str()) == 0;
 }
 
 std::string FileStorage::userFolder() {
@@ -117,25 +162,27 @@ bool FileStorage::setAside(const std::string& file) const {
 }
 
 bool FileStorage::flush(const std::vector<const Store*>& stores) {
+    const std::string number = "." + std::to_string(nextFlush_++);
+    const auto fresh = [&](const Store* store) { return fileOf(store->name) + number + kFresh; };
     bool good = true;
     for (const Store* store : stores) {
-        good = good && !untouchable_.contains(store->name) &&
-               writeSynced(fileOf(store->name) + kFresh, toJson(store->data));
+        good = good && !untouchable_.contains(store->name) && writeSynced(fresh(store), toJson(store->data));
     }
-    const std::string last = fileOf(stores.back()->name);
-    good = good && std::rename((last + kFresh).c_str(), (last + kReady).c_str()) == 0;
+    const std::string ready = fileOf(stores.back()->name) + number + kReady;
+    good = good && std::rename(fresh(stores.back()).c_str(), ready.c_str()) == 0;
     for (const Store* store : stores) {
         const std::string file = fileOf(store->name);
+        const std::string written = store == stores.back() ? ready : fresh(store);
         if (good) keepPrevious(file);
-        good = good && std::rename((file + (file == last ? kReady : kFresh)).c_str(), file.c_str()) == 0;
+        good = good && std::rename(written.c_str(), file.c_str()) == 0;
     }
     if (good) {
         syncFolder(folder_);
         return true;
     }
     warn("cannot save in " + folder_ + ": " + std::strerror(errno));
-    for (const Store* store : stores) unlink((fileOf(store->name) + kFresh).c_str());
-    unlink((last + kReady).c_str());
+    for (const Store* store : stores) unlink(fresh(store).c_str());
+    unlink(ready.c_str());
     return false;
 }
 

@@ -37,10 +37,13 @@ public:
 
 private:
     std::string fileOf(const std::string& name) const { return folder_ + "/" + name + ".json"; }
-    void finishInterruptedFlush() const;
+    void finishInterruptedFlush();
+    /// Moves a fresh file into place, keeping the file there as the previous copy.
+    bool commit(const std::string& fresh, const std::string& file) const;
     bool setAside(const std::string& file) const;
 
     std::string folder_;
+    unsigned long nextFlush_ = 1;
     std::set<std::string> untouchable_;  ///< Stores with a file that could be neither read nor set aside.
 };
 

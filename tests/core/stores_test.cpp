@@ -1,5 +1,12 @@
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 #include "core/field_table.h"
 #include "support/game_test.h"
+#include "support/scratch_folder.h"
 
 namespace vorlane {
 namespace {
@@ -82,6 +89,87 @@ TEST_F(Stores, AnAchievementSavesTheProfileButNotAHalfPlayedStage) {
     restart();
     EXPECT_EQ(palco().c[3] + palco().c[4], 4);
     EXPECT_EQ(palco().jogadores, cast);
+}
+
+TEST_F(Stores, AFailingSaveIsToldOnceWithoutStoppingPlayAndSoIsTheFirstThatWorksAgain) {
+    midSeason();
+    show("principal");
+    const Clip& notice = clip("salvamento");
+    const auto reachable = [this] {
+        std::vector<std::string> paths;
+        for (const Control& control : controls()) paths.push_back(control.path);
+        return paths;
+    };
+    const auto withoutNotice = reachable();
+    memory.full = true;
+    for (int save = 1; save <= 2; ++save) {
+        palco().salvar();
+        EXPECT_EQ(notice.isOn("falhou"), save == 1);
+        tick(30);
+        EXPECT_EQ(reachable(), withoutNotice);
+        tick(150);
+        EXPECT_EQ(notice.page(), 1);
+    }
+    memory.full = false;
+    for (int save = 1; save <= 2; ++save) {
+        palco().salvar();
+        EXPECT_EQ(notice.isOn("voltou"), save == 1);
+        tick(100);
+        EXPECT_EQ(notice.page(), 1);
+    }
+    memory.full = true;
+    restart();
+    EXPECT_TRUE(clip("salvamento").isOn("falhou")) << "a launch that cannot save says so at once";
+}
+
+/// A file system of half a megabyte, mounted for the test, that can be filled to the brim.
+class SmallDisk : public ScratchFolder {
+public:
+    SmallDisk() {
+        if (mount("tmpfs", path.c_str(), "tmpfs", 0, "size=512k") != 0) refusal = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (refusal.empty()) umount2(path.c_str(), MNT_DETACH);
+    }
+
+    void fill() const {
+        std::ofstream filler(path + "/filler", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    void empty() const { std::filesystem::remove(path + "/filler"); }
+
+    std::string refusal;  ///< Why it could not be mounted; empty when it was.
+};
+
+TEST(FullDisk, ASaveOnAFullDiskKeepsTheLastOneWholeAndThePlayerIsTold) {
+    const SmallDisk disk;
+    if (!disk.refusal.empty()) GTEST_SKIP() << "cannot mount a small file system here: " << disk.refusal;
+    FileStorage files(disk.path);
+    CheckedGame game(1, FakeClock().date, &files);
+    game.midSeason();
+    game.show("principal");
+    const int cache = game.palco().cache;
+
+    disk.fill();
+    game.palco().cache += 100;
+    game.palco().salvar();
+    EXPECT_TRUE(game.clip("salvamento").isOn("falhou"));
+    EXPECT_EQ(FileStorage(disk.path).read("vorlanejogo2").at("cache"), Value(1.0 * cache));
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(disk.path))
+        left.insert(entry.path().filename());
+    EXPECT_EQ(left, (std::set<std::string>{"filler", "vorlanejogo.json", "vorlanejogo.json.previous",
+                                           "vorlanejogo2.json", "vorlanejogo2.json.previous",
+                                           "vorlanejogo3.json"}));
+
+    disk.empty();
+    game.palco().salvar();
+    EXPECT_TRUE(game.clip("salvamento").isOn("voltou"));
+    game.restart();
+    EXPECT_EQ(game.palco().cache, cache + 100);
+    EXPECT_EQ(game.palco().semana, 6);
 }
 
 }  // namespace

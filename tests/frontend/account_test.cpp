@@ -140,6 +140,48 @@ TEST_F(Account, ALoginTakesTheAccountsProfileAndKeepsTheBestOfWhatBothEarned) {
     EXPECT_EQ(game.a_historia, Names{"Era uma vez"});
 }
 
+// The opening that an older save version or an unstarted tutorial brings would erase the season.
+TEST_F(Account, ALoginFromAnOlderCopyKeepsTheSeasonRunning) {
+    for (const char* reply : {R"({"estrela":41,"versaodojogo":4,"tutorial":0})", R"({"estrela":41})"}) {
+        SCOPED_TRACE(reply);
+        palco().logado = 1;
+        palco().salvar();
+        logIn(*this);
+        answer(reply);
+        EXPECT_EQ(recordFromJson(sent("vorlane")).value().at("versaodojogo"), Value(6.0));
+        restart();
+        tickUntil([&] { return screen() != "carregando"; });
+        EXPECT_EQ(screen(), "inicial");
+        EXPECT_EQ(std::tie(palco().estrela, palco().tutorial, palco().semana), std::tuple(41, 9, 6));
+    }
+}
+
+TEST_F(Account, TheAlertsSayProgressIsKeptOnTheDeviceOnlyWhileItSaves) {
+    const auto claims = [this] {
+        std::string shown;
+        for (const Node* each : visibleTexts()) {
+            if (each->path().starts_with("alertalogin.")) shown += each->text();
+        }
+        return shown.find("neste aparelho") != std::string::npos;
+    };
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "a full disk" : "saves that work");
+        memory.full = full;
+        palco().salvar();
+        palco().logado = 1;
+        logIn(*this);
+        answer({});
+        ASSERT_TRUE(alertIs(*this, "erro"));
+        EXPECT_EQ(claims(), !full);
+        tap("alertalogin.irnext");
+        palco().logado = 2;
+        openAccount(*this);
+        tap("meulogin.btsair");
+        EXPECT_EQ(claims(), !full);
+        tap("alertalogin.irnext");
+    }
+}
+
 TEST_F(Account, AnAccountWithoutAProfileGetsTheDevices) {
     logIn(*this);
     answer("");

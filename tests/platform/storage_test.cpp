@@ -96,5 +96,35 @@ TEST(FileStores, ASaveKilledBetweenItsTwoRenamesIsFinishedByTheNextRun) {
     EXPECT_EQ(FileStorage(folder.path).read("b"), saveNumber("b", 2).data);
 }
 
+// The temporary files of a flush are `<store>.json.<flush>.new`, its last one `.ready` once all are written.
+TEST(FileStores, TheNextRunFinishesOnlyTheSaveMarkedReadyAndClearsWhatOthersLeft) {
+    const ScratchFolder folder;
+    const Store story = saveNumber("c", 1);
+    {
+        FileStorage storage(folder.path);
+        save(storage, 1);
+        storage.flush({&story});
+    }
+    const auto leave = [&](const std::string& file, const Store& store) {
+        folder.write(file, toJson(store.data));
+    };
+    // An earlier run was cut off as it wrote the story; a later one between marking its save ready and moving
+    // it into place; yet another as it wrote the profile alone.
+    leave("c.json.4.new", saveNumber("c", 9));
+    leave("a.json.7.new", saveNumber("a", 2));
+    leave("b.json.7.ready", saveNumber("b", 2));
+    leave("b.json.8.new", saveNumber("b", 3));
+
+    FileStorage storage(folder.path);
+    EXPECT_EQ(storage.read("a"), saveNumber("a", 2).data);
+    EXPECT_EQ(storage.read("b"), saveNumber("b", 2).data);
+    EXPECT_EQ(storage.read("c"), story.data);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        files.insert(entry.path().filename());
+    EXPECT_EQ(files,
+              (std::set<std::string>{"a.json", "a.json.previous", "b.json", "b.json.previous", "c.json"}));
+}
+
 }  // namespace
 }  // namespace vorlane

@@ -25,11 +25,14 @@ struct FakeAudio : Audio {
 struct MemoryStorage : Storage {
     Record read(const std::string& name) override { return records[name]; }
     bool flush(const std::vector<const Store*>& stores) override {
+        if (full) return false;
         for (const Store* store : stores) records[store->name] = store->data;
         return true;
     }
 
     std::map<std::string, Record> records;
+    bool full =
+        false;  ///< While set, every flush fails, as on a full disk, and the stores keep what they held.
 };
 
 /// Keeps requests until a test answers them through their `done`.

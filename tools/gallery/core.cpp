@@ -24,6 +24,18 @@ static const Scenes scenes("core", [](Gallery& gallery) {
         game.palco().conquistar(3);
         goodStep(game.palco(), game.palco().alianca);
     });
+    gallery.scene("salvamento", [](Harness& game) {
+        game.show("principal");
+        game.memory.full = true;
+        game.palco().salvar();
+    });
+    gallery.scene("salvamento-de-volta", [](Harness& game) {
+        game.show("inicial");
+        game.memory.full = true;
+        game.palco().salvar();
+        game.memory.full = false;
+        game.palco().salvar();
+    });
     gallery.film("cenarios", [&](Harness& game) {
         for (const char* place : {"banquet_hall", "bedroom", "castle_night", "courtyard", "dungeon", "exile",
                                   "garden", "great_hall", "kitchen", "market", "party", "secret_chamber",

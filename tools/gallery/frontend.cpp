@@ -62,6 +62,13 @@ void listMenuPanels(Gallery& gallery) {
         game.tap("meulogin.btcadastrar");
     });
     gallery.pages("conta-alerta", "alertalogin", veteranOn("inicial"), {2, 3, 4, 5, 6, 7, 9, 10, 11});
+    gallery.pages("conta-alerta-sem-salvar", "alertalogin",
+                  [](Harness& game) {
+                      veteranOn("inicial")(game);
+                      game.memory.full = true;
+                      game.palco().salvar();
+                  },
+                  {"erro", "sair"});
 }
 
 void listScreens(Gallery& gallery) {
