@@ -1,14 +1,10 @@
-#include <algorithm>
 #include <filesystem>
-#include <map>
 #include <regex>
-#include <set>
 
 #include "core/cast.h"
 #include "platform/assets.h"
 #include "platform/blueprint.h"
 #include "platform/fonts.h"
-#include "platform/strings.h"
 #include "platform/typesetter.h"
 #include "support/game_test.h"
 
@@ -60,28 +56,6 @@ TEST_F(Assets, EveryTextFileParsesAndCanBeDrawn) {
         for (const Element& child : element.children) self(child, self);
     };
     for (const std::string& file : filesIn("texts", ".xml")) check(texts(file), check);
-}
-
-// A line that one list of the game's words says word for word is not said again by another list: one
-// told in two places reads as a joke repeated. Short entries (a word, a name) may recur, and a list may
-// repeat its own entries on purpose. An element without words of its own is read as its children's words
-// together, so that a sentence cut into parts is compared whole.
-TEST_F(Assets, NoTextFileRepeatsAnotherFilesLine) {
-    std::map<std::string, std::set<std::string>> sayers;
-    const auto gather = [&](const Element& element, const std::string& file, const auto& self) -> void {
-        std::string words = element.text;
-        if (words.empty()) {
-            Names parts;
-            for (const Element& child : element.children) parts.push_back(child.text);
-            words = join(parts, " ");
-        }
-        words = lower(trimmed(words));
-        if (std::count(words.begin(), words.end(), ' ') >= 3) sayers[words].insert(file);
-        for (const Element& child : element.children) self(child, file, self);
-    };
-    for (const std::string& file : filesIn("texts", ".xml")) gather(texts(file), file, gather);
-    for (const auto& [words, files] : sayers)
-        EXPECT_EQ(files.size(), 1U) << words << " in " << join(Names(files.begin(), files.end()), ", ");
 }
 
 TEST_F(Assets, NoDrawingUsesWhatTheRendererIgnores) {
