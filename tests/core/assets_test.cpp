@@ -123,13 +123,10 @@ TEST_F(Assets, EveryTextFileParsesAndCanBeDrawn) {
 
 // A text's quotation marks are curly, as in all the rest. Straight ones belong to the markup alone.
 TEST_F(Assets, NoTextQuotesWithStraightMarks) {
-    // Its lines still quote with straight marks; take it off this list once they are curly.
-    const std::set<std::string> pending = {"texts/season/happenings"};
     Names files;
     for (const std::string& file : filesIn("texts", ".xml")) files.push_back("texts/" + file);
     for (const std::string& file : filesIn("layouts", ".xml")) files.push_back("layouts/" + file);
     for (const std::string& file : files) {
-        if (pending.contains(file)) continue;
         const std::optional<Element> root = parseXml(readAsset(file + ".xml").value(), file);
         ASSERT_TRUE(root) << file;
         visitWords(*root, [&file](const std::string& words) {
