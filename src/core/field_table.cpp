@@ -59,27 +59,27 @@ bool Range::holds(const Value& value) const {
     return true;
 }
 
-Range count(int most) {
+Range Range::count(int most) {
     return between(0, most);
 }
 
-Range between(int least, int most) {
+Range Range::between(int least, int most) {
     return {.whole = true, .least = least, .most = most};
 }
 
-Range oneOf(std::vector<int> values) {
+Range Range::oneOf(std::vector<int> values) {
     return {.whole = true, .only = std::move(values)};
 }
 
-Range flag() {
+Range Range::flag() {
     return between(1, 2);
 }
 
-Range member() {
+Range Range::member() {
     return {.among = &allCharacters()};
 }
 
-Range name() {
+Range Range::name() {
     static const Names names = [] {
         Names all = allCharacters();
         all.push_back(kNinguem);
@@ -88,11 +88,11 @@ Range name() {
     return {.among = &names};
 }
 
-Range text(std::size_t longest) {
+Range Range::text(std::size_t longest) {
     return {.longest = longest};
 }
 
-Range listOf(Range each, std::size_t entries, bool once) {
+Range Range::listOf(Range each, std::size_t entries, bool once) {
     each.entries = entries;
     each.once = once;
     return each;

@@ -21,8 +21,25 @@ inline constexpr int kLargestNumber = 1'000'000'000;
 /// The values that the game itself writes under a key. Anything else in a store or in an account's profile
 /// was damaged or made by hand. The default range holds every value of the key's kind.
 struct Range {
-    /// A number, or each number of a list: whole, from `least` to `most`, and one of `only` unless it is
-    /// empty.
+    /// A count from 0, up to `most` where the game has a bound.
+    static Range count(int most = kLargestNumber);
+    static Range between(int least, int most);
+    static Range oneOf(std::vector<int> values);
+    /// A two-valued flag or switch: 1 or 2.
+    static Range flag();
+    /// A member of the cast.
+    static Range member();
+    /// A member of the cast, or "Ninguém".
+    static Range name();
+    /// A text of at most this many code points.
+    static Range text(std::size_t longest);
+    /// A list of entries of the range given.
+    static Range listOf(Range each, std::size_t entries = SIZE_MAX, bool once = false);
+
+    bool holds(const Value& value) const;
+
+    /// A number, or each number of a list: whole when `whole`, from `least` to `most`, and one of `only`
+    /// unless it is empty.
     bool whole = false;
     int least = -kLargestNumber;
     int most = kLargestNumber;
@@ -33,27 +50,10 @@ struct Range {
     /// A list: at most `entries` of them, and each at most once when `once`.
     std::size_t entries = SIZE_MAX;
     bool once = false;
-
-    bool holds(const Value& value) const;
 };
 
-/// A count from 0, up to `most` where the game has a bound.
-Range count(int most = kLargestNumber);
-Range between(int least, int most);
-Range oneOf(std::vector<int> values);
-/// A two-valued flag or switch: 1 or 2.
-Range flag();
-/// A member of the cast.
-Range member();
-/// A member of the cast, or "Ninguém".
-Range name();
-/// A text of at most this many code points.
-Range text(std::size_t longest);
 /// The most code points of a line that the game writes into a log.
 inline constexpr std::size_t kLongestLine = 200;
-
-/// A list of entries of the range given.
-Range listOf(Range each, std::size_t entries = SIZE_MAX, bool once = false);
 
 /// One key of a store: the field that it holds, what a load gives when the store has nothing for it, and
 /// the values that the game writes there.

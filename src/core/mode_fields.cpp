@@ -11,7 +11,7 @@ constexpr int kEpisodes = 14;
 
 /// Members of the presenter's season, each at most once.
 Range inHouse() {
-    return listOf(member(), SIZE_MAX, true);
+    return Range::listOf(Range::member(), SIZE_MAX, true);
 }
 
 }  // namespace
@@ -20,26 +20,26 @@ FieldTable fieldTable(PresenterFields& f) {
     return {
         {"a_jogadores", &f.a_jogadores, Names{}, inHouse()},
         {"a_novos", &f.a_novos, Names{}, inHouse()},
-        {"a_etapa", &f.a_etapa, Names{}, listOf(text(kLongestStage))},
+        {"a_etapa", &f.a_etapa, Names{}, Range::listOf(Range::text(kLongestStage))},
         {"a_calabouco", &f.a_calabouco, Names{}, inHouse()},
-        {"a_eliminados", &f.a_eliminados, Names{}, listOf(member())},
-        {"a_acontecimentos", &f.a_acontecimentos, Names{}, listOf(text(kLongestLine))},
-        {"a_provas", &f.a_provas, Names{}, listOf(text(kLongestLine))},
-        {"a_rei", &f.a_rei, kNinguem, name()},
-        {"a_principe", &f.a_principe, kNinguem, name()},
-        {"a_bobo", &f.a_bobo, kNinguem, name()},
-        {"a_ativo", &f.a_ativo, 1.0, flag()},
-        {"a_pontos", &f.a_pontos, 0.0, count()},
-        {"a_finaleira", &f.a_finaleira, 0.0, count(1)},
+        {"a_eliminados", &f.a_eliminados, Names{}, Range::listOf(Range::member())},
+        {"a_acontecimentos", &f.a_acontecimentos, Names{}, Range::listOf(Range::text(kLongestLine))},
+        {"a_provas", &f.a_provas, Names{}, Range::listOf(Range::text(kLongestLine))},
+        {"a_rei", &f.a_rei, kNinguem, Range::name()},
+        {"a_principe", &f.a_principe, kNinguem, Range::name()},
+        {"a_bobo", &f.a_bobo, kNinguem, Range::name()},
+        {"a_ativo", &f.a_ativo, 1.0, Range::flag()},
+        {"a_pontos", &f.a_pontos, 0.0, Range::count()},
+        {"a_finaleira", &f.a_finaleira, 0.0, Range::count(1)},
     };
 }
 
 FieldTable fieldTable(StoryFields& f) {
     return {
-        {"hplanta", &f.hplanta, 0.0, count()},
-        {"hcombate", &f.hcombate, 0.0, count()},
-        {"hemocao", &f.hemocao, 0.0, count()},
-        {"hepisodio", &f.hepisodio, 1.0, between(1, kEpisodes + 1)},
+        {"hplanta", &f.hplanta, 0.0, Range::count()},
+        {"hcombate", &f.hcombate, 0.0, Range::count()},
+        {"hemocao", &f.hemocao, 0.0, Range::count()},
+        {"hepisodio", &f.hepisodio, 1.0, Range::between(1, kEpisodes + 1)},
     };
 }
 
