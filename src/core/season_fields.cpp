@@ -108,7 +108,7 @@ FieldTable fieldTable(SeasonFields& f) {
         {"alianca", &f.alianca, kNinguem, Range::name()},
         {"alianca2", &f.alianca2, kNinguem, Range::name()},
         {"alianca3", &f.alianca3, kNinguem, Range::name()},
-        {"aliancatotal", &f.aliancatotal, 0.0, Range::count(3)},
+        {"aliancatotal", &f.aliancatotal, 0.0, Range::count(4)},  // A fourth waits for the one it replaces.
         {"romance", &f.romance, kNinguem, Range::name()},
         {"nuromance", &f.nuromance, 1.0, Range::between(1, 3)},
         {"rival", &f.rival, kNinguem, Range::name()},
