@@ -83,7 +83,7 @@ private:
         if (command == "set") {
             const Field target = field(first);
             const auto value = valueFromJson(second);
-            if (!value || !target.accepts(*value)) throw std::runtime_error(first + " cannot hold " + second);
+            if (!value || !target.fits(*value)) throw std::runtime_error(first + " cannot hold " + second);
             return target.assign(*value);
         }
         if (command != "shot") throw std::runtime_error("unknown command " + command);

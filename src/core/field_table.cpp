@@ -1,20 +1,102 @@
 #include "core/field_table.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "core/cast.h"
 #include "core/working_fields.h"
 
 namespace vorlane {
 namespace {
 
-/// Far above anything that play reaches, and far enough below an int's limit for sums to stay in range.
-constexpr double kLargestNumber = 1'000'000'000;
-
 int whole(double number) {
-    return static_cast<int>(std::clamp(number, -kLargestNumber, kLargestNumber));
+    return static_cast<int>(std::clamp<double>(number, -kLargestNumber, kLargestNumber));
+}
+
+std::size_t codePoints(const std::string& text) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+bool holdsNumber(const Range& range, double number) {
+    if (range.whole && number != std::floor(number)) return false;
+    return number >= range.least && number <= range.most &&
+           (range.only.empty() || std::ranges::count(range.only, number) > 0);
+}
+
+bool holdsText(const Range& range, const std::string& text) {
+    return range.among ? contains(*range.among, text) : codePoints(text) <= range.longest;
+}
+
+template <class T, class HoldsEntry>
+bool holdsList(const Range& range, const std::vector<T>& list, HoldsEntry holdsEntry) {
+    if (list.size() > range.entries) return false;
+    for (auto entry = list.begin(); entry != list.end(); ++entry) {
+        if (!holdsEntry(range, *entry)) return false;
+        if (range.once && std::find(list.begin(), entry, *entry) != entry) return false;
+    }
+    return true;
+}
+
+bool isFalsy(const Value& stored) {
+    return stored == Value(0.0) || stored == Value(std::string());
+}
+
+Value storedUnder(const Record& stored, const std::string& key) {
+    const auto found = stored.find(key);
+    return found == stored.end() ? Value{} : found->second;
 }
 
 }  // namespace
+
+bool Range::holds(const Value& value) const {
+    if (const auto* number = std::get_if<double>(&value)) return holdsNumber(*this, *number);
+    if (const auto* text = std::get_if<std::string>(&value)) return holdsText(*this, *text);
+    if (const auto* texts = std::get_if<Names>(&value)) return holdsList(*this, *texts, holdsText);
+    if (const auto* numbers = std::get_if<std::vector<double>>(&value)) {
+        return holdsList(*this, *numbers, holdsNumber);
+    }
+    return true;
+}
+
+Range Range::count(int most) {
+    return between(0, most);
+}
+
+Range Range::between(int least, int most) {
+    return {.whole = true, .least = least, .most = most};
+}
+
+Range Range::oneOf(std::vector<int> values) {
+    return {.whole = true, .only = std::move(values)};
+}
+
+Range Range::flag() {
+    return between(1, 2);
+}
+
+Range Range::member() {
+    return {.among = &allCharacters()};
+}
+
+Range Range::name() {
+    static const Names names = [] {
+        Names all = allCharacters();
+        all.push_back(kNinguem);
+        return all;
+    }();
+    return {.among = &names};
+}
+
+Range Range::text(std::size_t longest) {
+    return {.longest = longest};
+}
+
+Range Range::listOf(Range each, std::size_t entries, bool once) {
+    each.entries = entries;
+    each.once = once;
+    return each;
+}
 
 Value Field::read() const {
     if (const auto* number = std::get_if<int*>(&field)) return static_cast<double>(**number);
@@ -58,16 +140,25 @@ void Field::assign(const Value& value) const {
     }
 }
 
+bool Field::fits(const Value& value) const {
+    return accepts(value) && range.holds(value);
+}
+
 void Field::load(const Value& stored) const {
-    const bool falsy = stored == Value(0.0) || stored == Value(std::string());
-    assign(accepts(stored) && !falsy ? stored : fallback);
+    assign(fits(stored) && !isFalsy(stored) ? stored : fallback);
+}
+
+bool Field::replaces(const Value& stored) const {
+    return stored != Value{} && !isFalsy(stored) && !fits(stored);
 }
 
 void load(const FieldTable& table, const Record& stored) {
-    for (const Field& field : table) {
-        const auto found = stored.find(field.key);
-        field.load(found == stored.end() ? Value{} : found->second);
-    }
+    for (const Field& field : table) field.load(storedUnder(stored, field.key));
+}
+
+Reading judge(const FieldTable& table, const Record& stored) {
+    const auto replaced = [&](const Field& field) { return field.replaces(storedUnder(stored, field.key)); };
+    return std::ranges::any_of(table, replaced) ? Reading::mended : Reading::whole;
 }
 
 Record recordOf(const FieldTable& table) {

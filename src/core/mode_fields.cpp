@@ -3,31 +3,43 @@
 #include "core/field_table.h"
 
 namespace vorlane {
+namespace {
+
+/// The longest name of a presenter's stage.
+constexpr std::size_t kLongestStage = 20;
+constexpr int kEpisodes = 14;
+
+/// Members of the presenter's season, each at most once.
+Range inHouse() {
+    return Range::listOf(Range::member(), SIZE_MAX, true);
+}
+
+}  // namespace
 
 FieldTable fieldTable(PresenterFields& f) {
     return {
-        {"a_jogadores", &f.a_jogadores, Names{}},
-        {"a_novos", &f.a_novos, Names{}},
-        {"a_etapa", &f.a_etapa, Names{}},
-        {"a_calabouco", &f.a_calabouco, Names{}},
-        {"a_eliminados", &f.a_eliminados, Names{}},
-        {"a_acontecimentos", &f.a_acontecimentos, Names{}},
-        {"a_provas", &f.a_provas, Names{}},
-        {"a_rei", &f.a_rei, kNinguem},
-        {"a_principe", &f.a_principe, kNinguem},
-        {"a_bobo", &f.a_bobo, kNinguem},
-        {"a_ativo", &f.a_ativo, 1.0},
-        {"a_pontos", &f.a_pontos, 0.0},
-        {"a_finaleira", &f.a_finaleira, 0.0},
+        {"a_jogadores", &f.a_jogadores, Names{}, inHouse()},
+        {"a_novos", &f.a_novos, Names{}, inHouse()},
+        {"a_etapa", &f.a_etapa, Names{}, Range::listOf(Range::text(kLongestStage))},
+        {"a_calabouco", &f.a_calabouco, Names{}, inHouse()},
+        {"a_eliminados", &f.a_eliminados, Names{}, Range::listOf(Range::member())},
+        {"a_acontecimentos", &f.a_acontecimentos, Names{}, Range::listOf(Range::text(kLongestLine))},
+        {"a_provas", &f.a_provas, Names{}, Range::listOf(Range::text(kLongestLine))},
+        {"a_rei", &f.a_rei, kNinguem, Range::name()},
+        {"a_principe", &f.a_principe, kNinguem, Range::name()},
+        {"a_bobo", &f.a_bobo, kNinguem, Range::name()},
+        {"a_ativo", &f.a_ativo, 1.0, Range::flag()},
+        {"a_pontos", &f.a_pontos, 0.0, Range::count()},
+        {"a_finaleira", &f.a_finaleira, 0.0, Range::count(1)},
     };
 }
 
 FieldTable fieldTable(StoryFields& f) {
     return {
-        {"hplanta", &f.hplanta, 0.0},
-        {"hcombate", &f.hcombate, 0.0},
-        {"hemocao", &f.hemocao, 0.0},
-        {"hepisodio", &f.hepisodio, 1.0},
+        {"hplanta", &f.hplanta, 0.0, Range::count()},
+        {"hcombate", &f.hcombate, 0.0, Range::count()},
+        {"hemocao", &f.hemocao, 0.0, Range::count()},
+        {"hepisodio", &f.hepisodio, 1.0, Range::between(1, kEpisodes + 1)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "core/palco.h"
 
+#include "core/field_table.h"
 #include "platform/audio.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
@@ -12,8 +13,14 @@
 namespace vorlane {
 namespace {
 
-std::unique_ptr<Store> open(const Platform& platform, const std::string& name) {
-    return std::make_unique<Store>(Store{name, platform.storage.read(name)});
+std::unique_ptr<Store> open(const Platform& platform, const std::string& name, const Judge& judge) {
+    return std::make_unique<Store>(Store{name, platform.storage.read(name, judge)});
+}
+
+template <class Fields>
+Reading judgeAs(const Record& stored) {
+    Fields scratch;
+    return judge(fieldTable(scratch), stored);
 }
 
 void play(Audio& audio, Sound sound) {
@@ -25,10 +32,10 @@ void play(Audio& audio, Sound sound) {
 Palco::Palco(const Platform& device, const Catalog& catalog, std::uint64_t seed)
     : platform(device),
       random(seed),
-      salvo(open(device, "vorlanejogo")),
-      progresso(open(device, "vorlanejogo2")),
-      salvo2(open(device, "vorlanejogo3")),
-      salvo3(open(device, "vorlanejogo4")),
+      salvo(open(device, "vorlanejogo", judgeSeason)),
+      progresso(open(device, "vorlanejogo2", judgeAs<ProfileFields>)),
+      salvo2(open(device, "vorlanejogo3", judgeAs<PresenterFields>)),
+      salvo3(open(device, "vorlanejogo4", judgeAs<StoryFields>)),
       catalog_(catalog) {
     stage_ = std::make_unique<Stage>([this](const std::string& name) -> Made {
         if (const CatalogEntry* found = entry(name)) return {found->maker(*this), found->layout};

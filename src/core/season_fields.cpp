@@ -1,117 +1,172 @@
 #include "core/season_fields.h"
 
+#include "core/cast.h"
+#include "core/etapa.h"
 #include "core/field_table.h"
 
 namespace vorlane {
+namespace {
+
+/// The longest kind of notification, which is also a page's label.
+constexpr std::size_t kLongestKind = 20;
+/// How far the public's opinion strays from 1..100 between the visits of the social page, which bring it
+/// back: one step for every judged act, and a season holds far fewer.
+constexpr int kOpinionDrift = 1000;
+
+/// The members in play: each of the cast at most once.
+Range inPlay() {
+    return Range::listOf(Range::member(), kSeats, true);
+}
+
+/// The hosts of the king's trials, and the trials that no one hosts.
+Range trials() {
+    static const Names hosts = [] {
+        Names all = allCharacters();
+        all.insert(all.end(), {"jogodavelha", "moeda", "numero", "trivia"});
+        return all;
+    }();
+    return Range::listOf({.among = &hosts}, kSeats + 4);
+}
+
+const std::string* textUnder(const Record& stored, const std::string& key) {
+    const auto found = stored.find(key);
+    return found == stored.end() ? nullptr : std::get_if<std::string>(&found->second);
+}
+
+/// A season needs a cast of known members, each in one seat, and lists of those in play that hold them.
+bool makesASeason(const Record& stored) {
+    Names seated;
+    for (int k = 1; k <= kSeats; ++k) {
+        const std::string* name = textUnder(stored, "p" + std::to_string(k));
+        if (!name || !isSomeone(*name)) continue;
+        if (!isCharacter(*name) || contains(seated, *name)) return false;
+        seated.push_back(*name);
+    }
+    for (const char* key : {"jogadores", "concorrentes"}) {
+        const auto found = stored.find(key);
+        if (found != stored.end() && std::holds_alternative<Names>(found->second) &&
+            !inPlay().holds(found->second))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 FieldTable fieldTable(SeasonFields& f) {
     FieldTable table = {
-        {"semana", &f.semana, 0.0},
-        {"etapa", &f.etapa, 1.0},
-        {"jogando", &f.jogando, 1.0},
-        {"jogador", &f.jogador, kNinguem},
-        {"edicao", &f.edicao, 1.0},
-        {"nedicao", &f.nedicao, 0.0},
-        {"retornou", &f.retornou, kNinguem},
-        {"dinamica", &f.dinamica, 1.0},
-        {"modovoto", &f.modovoto, 1.0},
-        {"modocorte", &f.modocorte, 1.0},
-        {"mododestino", &f.mododestino, 1.0},
-        {"modobarco", &f.modobarco, 1.0},
-        {"meubarco", &f.meubarco, 0.0},
-        {"modorei", &f.modorei, 1.0},
-        {"simulado", &f.simulado, 1.0},
-        {"mordomo", &f.mordomo, 1.0},
-        {"jogandomirelda", &f.jogandomirelda, 1.0},
-        {"hafonso", &f.hafonso, 1.0},
-        {"missao", &f.missao, 1.0},
-        {"tanoca", &f.tanoca, 1.0},
-        {"usouparceria", &f.usouparceria, 0.0},
-        {"merk", &f.merk, 0.0},
-        {"feztarefa", &f.feztarefa, 0.0},
-        {"festou", &f.festou, 0.0},
-        {"cornetasim", &f.cornetasim, 1.0},
-        {"escolhadecreto", &f.escolhadecreto, 1.0},
-        {"decretos", &f.decretos, std::vector<double>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 1}},
-        {"calasa", &f.calasa, 1.0},
-        {"temmaldicao", &f.temmaldicao, 1.0},
-        {"segredo", &f.segredo, 1.0},
-        {"npaladino", &f.npaladino, 1.0},
-        {"carta", &f.carta, 0.0},
-        {"agentes", &f.agentes, 0.0},
-        {"cartabobo", &f.cartabobo, 0.0},
-        {"agente", &f.agente, 1.0},
-        {"nucombinado", &f.nucombinado, 1.0},
-        {"ncala", &f.ncala, 0.0},
-        {"pptotal", &f.pptotal, 20.0},
-        {"convidado1", &f.convidado1, kNinguem},
-        {"convidado2", &f.convidado2, kNinguem},
-        {"imune", &f.imune, kNinguem},
-        {"confianca", &f.confianca, 1.0},
-        {"rei", &f.rei, kNinguem},
-        {"conselheiro", &f.conselheiro, kKeep},
-        {"bobo", &f.bobo, kNinguem},
-        {"principe", &f.principe, kNinguem},
-        {"carrasco", &f.carrasco, kNinguem},
-        {"paladino", &f.paladino, kNinguem},
-        {"amaldicoado", &f.amaldicoado, kNinguem},
-        {"alianca", &f.alianca, kNinguem},
-        {"alianca2", &f.alianca2, kNinguem},
-        {"alianca3", &f.alianca3, kNinguem},
-        {"aliancatotal", &f.aliancatotal, 0.0},
-        {"romance", &f.romance, kNinguem},
-        {"nuromance", &f.nuromance, 1.0},
-        {"rival", &f.rival, kNinguem},
-        {"combinado", &f.combinado, kNinguem},
-        {"troll", &f.troll, std::string()},
-        {"jogadores", &f.jogadores, kKeep},
-        {"concorrentes", &f.concorrentes, kKeep},
-        {"provas", &f.provas, kKeep},
-        {"eliminados", &f.eliminados, Names{}},
-        {"exilio", &f.exilio, Names{}},
-        {"atitude", &f.atitude, Names{}},
-        {"notificacao", &f.notificacao, Names{}},
-        {"notificou", &f.notificou, Names{}},
-        {"pafonso", &f.situacao[1], 1.0},
-        {"pbeni", &f.situacao[2], 1.0},
-        {"pcaio", &f.situacao[3], 1.0},
-        {"pchorona", &f.situacao[4], 1.0},
-        {"phaike", &f.situacao[5], 1.0},
-        {"pipoca", &f.situacao[6], 1.0},
-        {"phuguinho", &f.situacao[7], 1.0},
-        {"pkaren", &f.situacao[8], 1.0},
-        {"pmanuela", &f.situacao[9], 1.0},
-        {"prosimeri", &f.situacao[10], 1.0},
-        {"pruth", &f.situacao[11], 1.0},
-        {"ptheo", &f.situacao[12], 1.0},
-        {"ptreze", &f.situacao[13], 1.0},
-        {"pcatorze", &f.situacao[14], 1.0},
-        {"pquinze", &f.situacao[15], 1.0},
-        {"pdezesseis", &f.situacao[16], 1.0},
-        {"pdezessete", &f.situacao[17], 1.0},
-        {"pdezoito", &f.situacao[18], 1.0},
-        {"pdezenove", &f.situacao[19], 1.0},
-        {"pvinte", &f.situacao[20], 1.0},
-        {"pespecial", &f.situacao[21], 1.0},
-        {"parceria", &f.parceria, 0.0},
-        {"vantagem", &f.vantagem, 0.0},
-        {"dobro", &f.dobro, 1.0},
-        {"presente", &f.presente, 0.0},
-        {"rubi", &f.rubi, 0.0},
-        {"seguidores", &f.seguidores, 0.0},  // A load turns 0 into the starting followers.
-        {"afpublico", &f.afpublico, 20.0},
-        {"sequencia", &f.sequencia, 0.0},
-        {"eurei", &f.eurei, 0.0},
-        {"euprincipe", &f.euprincipe, 0.0},
-        {"eubobo", &f.eubobo, 0.0},
-        {"eucalabouco", &f.eucalabouco, 0.0},
+        {"semana", &f.semana, 0.0, Range::count(16)},
+        {"etapa", &f.etapa, 1.0, Range::oneOf({std::begin(kEveryEtapa), std::end(kEveryEtapa)})},
+        {"jogando", &f.jogando, 1.0, Range::oneOf({1, 2, 3, 4, 10})},
+        {"jogador", &f.jogador, kNinguem, Range::name()},
+        {"edicao", &f.edicao, 1.0, Range::between(1, 4)},
+        {"nedicao", &f.nedicao, 0.0, Range::count(17)},
+        {"retornou", &f.retornou, kNinguem, Range::name()},
+        {"dinamica", &f.dinamica, 1.0, Range::flag()},
+        {"modovoto", &f.modovoto, 1.0, Range::flag()},
+        {"modocorte", &f.modocorte, 1.0, Range::flag()},
+        {"mododestino", &f.mododestino, 1.0, Range::between(1, 3)},
+        {"modobarco", &f.modobarco, 1.0, Range::flag()},
+        {"meubarco", &f.meubarco, 0.0, Range::count(4)},
+        {"modorei", &f.modorei, 1.0, Range::flag()},
+        {"simulado", &f.simulado, 1.0, Range::flag()},
+        {"mordomo", &f.mordomo, 1.0, Range::flag()},
+        {"jogandomirelda", &f.jogandomirelda, 1.0, Range::flag()},
+        {"hafonso", &f.hafonso, 1.0, Range::flag()},
+        {"missao", &f.missao, 1.0, Range::between(1, 10)},
+        {"tanoca", &f.tanoca, 1.0, Range::flag()},
+        {"usouparceria", &f.usouparceria, 0.0, Range::flag()},
+        {"merk", &f.merk, 0.0, Range::count(1)},
+        {"feztarefa", &f.feztarefa, 0.0, Range::count(2)},
+        {"festou", &f.festou, 0.0, Range::count(3)},
+        {"cornetasim", &f.cornetasim, 1.0, Range::flag()},
+        {"escolhadecreto", &f.escolhadecreto, 1.0, Range::between(1, 4)},
+        {"decretos", &f.decretos, std::vector<double>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 1},
+         Range::listOf(Range::between(1, 4), 12)},
+        {"calasa", &f.calasa, 1.0, Range::flag()},
+        {"temmaldicao", &f.temmaldicao, 1.0, Range::flag()},
+        {"segredo", &f.segredo, 1.0, Range::flag()},
+        {"npaladino", &f.npaladino, 1.0, Range::flag()},
+        {"carta", &f.carta, 0.0, Range::oneOf({0, 1, 2, 3, 5, 8})},
+        {"agentes", &f.agentes, 0.0, Range::count(4)},
+        {"cartabobo", &f.cartabobo, 0.0, Range::count(3)},
+        {"agente", &f.agente, 1.0, Range::count(8)},
+        {"nucombinado", &f.nucombinado, 1.0, Range::between(1, 3)},
+        {"ncala", &f.ncala, 0.0, Range::count(4)},
+        {"pptotal", &f.pptotal, 20.0, Range::count(kSeats)},
+        {"convidado1", &f.convidado1, kNinguem, Range::name()},
+        {"convidado2", &f.convidado2, kNinguem, Range::name()},
+        {"imune", &f.imune, kNinguem, Range::name()},
+        {"confianca", &f.confianca, 1.0, Range::between(1, 1)},
+        {"rei", &f.rei, kNinguem, Range::name()},
+        {"conselheiro", &f.conselheiro, kKeep, Range::name()},
+        {"bobo", &f.bobo, kNinguem, Range::name()},
+        {"principe", &f.principe, kNinguem, Range::name()},
+        {"carrasco", &f.carrasco, kNinguem, Range::name()},
+        {"paladino", &f.paladino, kNinguem, Range::name()},
+        {"amaldicoado", &f.amaldicoado, kNinguem, Range::name()},
+        {"alianca", &f.alianca, kNinguem, Range::name()},
+        {"alianca2", &f.alianca2, kNinguem, Range::name()},
+        {"alianca3", &f.alianca3, kNinguem, Range::name()},
+        {"aliancatotal", &f.aliancatotal, 0.0, Range::count(4)},  // A fourth waits for the one it replaces.
+        {"romance", &f.romance, kNinguem, Range::name()},
+        {"nuromance", &f.nuromance, 1.0, Range::between(1, 3)},
+        {"rival", &f.rival, kNinguem, Range::name()},
+        {"combinado", &f.combinado, kNinguem, Range::name()},
+        {"troll", &f.troll, std::string(), Range::name()},
+        {"jogadores", &f.jogadores, kKeep, inPlay()},
+        {"concorrentes", &f.concorrentes, kKeep, inPlay()},
+        {"provas", &f.provas, kKeep, trials()},
+        {"eliminados", &f.eliminados, Names{}, Range::listOf(Range::member())},
+        {"exilio", &f.exilio, Names{}, Range::listOf(Range::member())},
+        {"atitude", &f.atitude, Names{}, Range::listOf(Range::text(kLongestLine))},
+        {"notificacao", &f.notificacao, Names{}, Range::listOf(Range::text(kLongestKind))},
+        {"notificou", &f.notificou, Names{}, Range::listOf(Range::name())},
+        {"pafonso", &f.situacao[1], 1.0, Range::flag()},
+        {"pbeni", &f.situacao[2], 1.0, Range::flag()},
+        {"pcaio", &f.situacao[3], 1.0, Range::flag()},
+        {"pchorona", &f.situacao[4], 1.0, Range::flag()},
+        {"phaike", &f.situacao[5], 1.0, Range::flag()},
+        {"pipoca", &f.situacao[6], 1.0, Range::flag()},
+        {"phuguinho", &f.situacao[7], 1.0, Range::flag()},
+        {"pkaren", &f.situacao[8], 1.0, Range::flag()},
+        {"pmanuela", &f.situacao[9], 1.0, Range::flag()},
+        {"prosimeri", &f.situacao[10], 1.0, Range::flag()},
+        {"pruth", &f.situacao[11], 1.0, Range::flag()},
+        {"ptheo", &f.situacao[12], 1.0, Range::flag()},
+        {"ptreze", &f.situacao[13], 1.0, Range::flag()},
+        {"pcatorze", &f.situacao[14], 1.0, Range::flag()},
+        {"pquinze", &f.situacao[15], 1.0, Range::flag()},
+        {"pdezesseis", &f.situacao[16], 1.0, Range::flag()},
+        {"pdezessete", &f.situacao[17], 1.0, Range::flag()},
+        {"pdezoito", &f.situacao[18], 1.0, Range::flag()},
+        {"pdezenove", &f.situacao[19], 1.0, Range::flag()},
+        {"pvinte", &f.situacao[20], 1.0, Range::flag()},
+        {"pespecial", &f.situacao[21], 1.0, Range::flag()},
+        {"parceria", &f.parceria, 0.0, Range::count()},
+        {"vantagem", &f.vantagem, 0.0, Range::count(0)},
+        {"dobro", &f.dobro, 1.0, Range::between(1, 1)},
+        {"presente", &f.presente, 0.0, Range::count()},
+        {"rubi", &f.rubi, 0.0, Range::count()},
+        {"seguidores", &f.seguidores, 0.0, Range::count()},  // A load turns 0 into the starting followers.
+        {"afpublico", &f.afpublico, 20.0, Range::between(-kOpinionDrift, 100 + kOpinionDrift)},
+        {"sequencia", &f.sequencia, 0.0, Range::count(16)},
+        {"eurei", &f.eurei, 0.0, Range::count()},
+        {"euprincipe", &f.euprincipe, 0.0, Range::count()},
+        {"eubobo", &f.eubobo, 0.0, Range::count()},
+        {"eucalabouco", &f.eucalabouco, 0.0, Range::count()},
     };
-    addFamily(table, "berlinda", f.berlinda, kNinguem);
-    addFamily(table, "sudito", f.sudito, kNinguem);
-    addFamily(table, "finalista", f.finalista, kNinguem);
-    addFamily(table, "p", f.p, 1.0);
-    addFamily(table, "af", f.af, 0.0);
+    addFamily(table, "berlinda", f.berlinda, kNinguem, Range::name());
+    addFamily(table, "sudito", f.sudito, kNinguem, Range::name());
+    addFamily(table, "finalista", f.finalista, kNinguem, Range::name());
+    addFamily(table, "p", f.p, 1.0, Range::name());
+    addFamily(table, "af", f.af, 0.0, Range::count(10));
     return table;
+}
+
+Reading judgeSeason(const Record& stored) {
+    SeasonFields scratch;
+    return makesASeason(stored) ? judge(fieldTable(scratch), stored) : Reading::unreadable;
 }
 
 }  // namespace vorlane

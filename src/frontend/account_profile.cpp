@@ -30,10 +30,8 @@ Value memberOf(const Record& account, const Field& field) {
 
 bool isProfile(const Record& account, const FieldTable& fields) {
     const auto copied = [&](const Field& field) { return isCopied(field) && account.contains(field.key); };
-    const auto sound = [&](const Field& field) {
-        const Value value = memberOf(account, field);
-        return value == Value{} || field.accepts(value);
-    };
+    // A value that the game could not have written makes the reply as foreign as one of the wrong kind.
+    const auto sound = [&](const Field& field) { return !field.replaces(memberOf(account, field)); };
     return std::ranges::any_of(fields, copied) && std::ranges::all_of(fields, sound);
 }
 

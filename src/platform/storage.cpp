@@ -84,6 +84,15 @@ void keepPrevious(const std::string& file) {
     if (link(file.c_str(), previous.c_str()) != 0) std::rename(file.c_str(), previous.c_str());
 }
 
+/// The first free name for a damaged copy of a file, or nothing when there are too many.
+std::string damagedName(const std::string& file) {
+    for (int number = 1; number < 1000; ++number) {
+        std::string aside = file + ".damaged-" + std::to_string(number);
+        if (!exists(aside)) return aside;
+    }
+    return "";
+}
+
 void syncFolder(const std::string& folder) {
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
@@ -143,10 +152,13 @@ std::string FileStorage::userFolder() {
     return folder;
 }
 
-Record FileStorage::read(const std::string& name) {
+Record FileStorage::read(const std::string& name, const Judge& judge) {
     for (const std::string& file : {fileOf(name), fileOf(name) + kPrevious}) {
         if (!exists(file)) continue;
-        if (auto record = readRecord(file)) return std::move(*record);
+        auto record = readRecord(file);
+        const Reading reading = !record ? Reading::unreadable : judge ? judge(*record) : Reading::whole;
+        if (reading == Reading::mended && !keepAsFound(file)) untouchable_.insert(name);
+        if (reading != Reading::unreadable) return std::move(*record);
         warn("cannot read " + file);
         if (!setAside(file)) untouchable_.insert(name);
     }
@@ -154,11 +166,17 @@ Record FileStorage::read(const std::string& name) {
 }
 
 bool FileStorage::setAside(const std::string& file) const {
-    for (int number = 1; number < 1000; ++number) {
-        const std::string aside = file + ".damaged-" + std::to_string(number);
-        if (!exists(aside)) return std::rename(file.c_str(), aside.c_str()) == 0;
-    }
-    return false;
+    const std::string aside = damagedName(file);
+    return !aside.empty() && std::rename(file.c_str(), aside.c_str()) == 0;
+}
+
+// A second link costs no room on the disk, and the next save replaces the file rather than writing into it.
+bool FileStorage::keepAsFound(const std::string& file) const {
+    warn("values replaced on loading " + file);
+    const std::string aside = damagedName(file);
+    if (aside.empty()) return false;
+    std::error_code error;
+    return link(file.c_str(), aside.c_str()) == 0 || std::filesystem::copy_file(file, aside, error);
 }
 
 bool FileStorage::flush(const std::vector<const Store*>& stores) {

@@ -2,31 +2,11 @@
 
 #include <string>
 
+#include "core/etapa.h"
+
 namespace vorlane {
 
 class Palco;
-
-/// The values of `etapa`: the stage that the hub's Continue opens next.
-namespace Etapa {
-enum : int {
-    provaDoRei = 1,
-    bobo = 2,
-    principe = 3,
-    torre = 4,
-    vinganca = 5,  ///< With `dinamica` 1 it is the royal decision.
-    decisaoReal = 6,
-    calabouco = 7,
-    banquete = 9,
-    video = 10,
-    segredo = 11,
-    salvacao = 13,
-    fogo = 14,
-    anistia = 25,
-    arauto = 28,
-    exilio = 30,
-    fim = 100,
-};
-}  // namespace Etapa
 
 /// What the hub announces as coming next.
 std::string stageCaption(const Palco& palco);

@@ -43,7 +43,7 @@ TEST(MainMenu, TheDaysNoticeShowsOnceARunAndThePrankReplacesIt) {
 
 // Party tickets are paid on sight, and their news covers the prank of 1 April.
 TEST(MainMenu, PaysPartyTicketsOnceAndSavesThem) {
-    for (const auto& [tickets, paid] : {std::pair{3, 300}, {2'000'000'000, 100'000'000}}) {
+    for (const auto& [tickets, paid] : {std::pair{3, 300}, {1'000'000'000, 100'000'000}}) {
         CheckedGame game(1, {3, 3, 1});
         game.beginSeason();
         game.memory.records["vorlanejogo2"]["bilhetefesta"] = 1.0 * tickets;

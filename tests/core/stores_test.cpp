@@ -34,29 +34,54 @@ TEST_F(Stores, ASeasonComesBackAfterARestartAsItWasSaved) {
     EXPECT_EQ(palco().usouparceria, 1);
 }
 
-TEST_F(Stores, FalsyAndWronglyTypedValuesReadAsMissing) {
+TEST_F(Stores, FalsyWronglyTypedAndImpossibleValuesReadAsMissing) {
+    const std::string longLine(kLongestLine + 1, 'a');
     const struct {
+        const char* store;
         const char* key;
         Value stored;
         Value loaded;
     } cases[] = {
-        {"afpublico", 0.0, 20.0},
-        {"afpublico", "muito", 20.0},
-        {"rei", "", "Ninguém"},
-        {"rei", 7.0, "Ninguém"},
-        {"p3", 2.0, 1.0},
-        {"etapa", true, 1.0},
-        {"etapa", Foreign{}, 1.0},
-        {"rubi", 1e300, 1e9},
-        {"rubi", -2.9, -2.0},
-        {"exilio", "Beni", Names{}},
-        {"exilio", std::vector{1.0}, Names{}},
-        {"decretos", Names{}, std::vector<double>{}},
+        {"vorlanejogo", "afpublico", 0.0, 20.0},
+        {"vorlanejogo", "afpublico", "muito", 20.0},
+        {"vorlanejogo", "afpublico", -40.0, -40.0},
+        {"vorlanejogo", "rei", "", "Ninguém"},
+        {"vorlanejogo", "rei", 7.0, "Ninguém"},
+        {"vorlanejogo", "rei", "Fulano", "Ninguém"},
+        {"vorlanejogo", "p3", 2.0, 1.0},
+        {"vorlanejogo", "etapa", true, 1.0},
+        {"vorlanejogo", "etapa", Foreign{}, 1.0},
+        {"vorlanejogo", "etapa", 8.0, 1.0},
+        {"vorlanejogo", "etapa", 100.0, 100.0},
+        {"vorlanejogo", "jogando", 10.0, 10.0},
+        {"vorlanejogo", "jogando", 5.0, 1.0},
+        {"vorlanejogo", "af4", 10.0, 10.0},
+        {"vorlanejogo", "af4", 11.0, 0.0},
+        {"vorlanejogo", "semana", 2.5, 0.0},
+        {"vorlanejogo", "rubi", 1e300, 0.0},
+        {"vorlanejogo", "rubi", -2.0, 0.0},
+        {"vorlanejogo", "exilio", "Beni", Names{}},
+        {"vorlanejogo", "exilio", std::vector{1.0}, Names{}},
+        {"vorlanejogo", "exilio", Names{"Beni", "Fulano"}, Names{}},
+        {"vorlanejogo", "notificou", Names{"Beni", "Ninguém"}, Names{"Beni", "Ninguém"}},
+        {"vorlanejogo", "atitude", Names{"1 Começa", longLine}, Names{}},
+        {"vorlanejogo", "decretos", Names{}, std::vector<double>{}},
+        {"vorlanejogo", "decretos", std::vector{4.0, 5.0},
+         std::vector<double>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 1}},
+        {"vorlanejogo2", "estrela", -5.0, 0.0},
+        {"vorlanejogo2", "cache", -100.0, 0.0},
+        {"vorlanejogo2", "c5", 7.0, 1.0},
+        {"vorlanejogo2", "vida", 3.0, 3.0},
+        {"vorlanejogo2", "usuario", std::string(121, 'a'), ""},
+        {"vorlanejogo2", "a_historia", Names{longLine}, Names{longLine}},
+        {"vorlanejogo3", "a_jogadores", Names{"Beni", "Beni"}, Names{}},
+        {"vorlanejogo4", "hepisodio", 16.0, 1.0},
     };
-    for (const auto& [key, stored, loaded] : cases) {
-        memory.records["vorlanejogo"] = {{key, stored}};
+    for (const auto& [store, key, stored, loaded] : cases) {
+        memory.records = {{store, {{key, stored}}}};
         restart();
-        EXPECT_EQ(memory.records["vorlanejogo"][key], loaded) << key << " " << toJson(stored);
+        palco().salvar3();
+        EXPECT_EQ(memory.records[store][key], loaded) << key << " " << toJson(stored);
     }
 }
 

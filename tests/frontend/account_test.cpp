@@ -104,9 +104,12 @@ TEST_F(Account, WithoutAServerARequestFailsAtOnce) {
 
 TEST_F(Account, WhatIsNoProfileChangesAndUploadsNothing) {
     const Record before = profile();
-    for (const char* reply :
+    const std::string longName = R"({"estrela":9,"usuario":")" + std::string(121, 'a') + R"("})";
+    for (const std::string reply :
          {"{}", "[1]", "<html>", R"({"erro":1})", R"({"c29":2})", R"({"estrela":9)",
-          R"({"estrela":9,"cache":"muito"})", R"({"estrela":9,"temrubis":"7"})", R"({"a_historia":[1]})"}) {
+          R"({"estrela":9,"cache":"muito"})", R"({"estrela":9,"temrubis":"7"})", R"({"a_historia":[1]})",
+          R"({"estrela":-5})", R"({"estrela":9,"cache":-100})", R"({"estrela":9,"c5":7})",
+          R"({"estrela":2.5})", R"({"estrela":9,"versaodojogo":7})", longName.c_str()}) {
         SCOPED_TRACE(reply);
         https.requests.clear();
         logIn(*this);

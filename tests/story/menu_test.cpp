@@ -47,12 +47,13 @@ TEST(StoryStage, ShowsWhoSpeaksAndWhoIsSpokenTo) {
     }
 }
 
-TEST_F(StoryHome, AFinishedOrDamagedStoryCanOnlyBeReset) {
-    for (int stored : {15, 99}) {
-        resume(stored);
-        for (const Control& control : controls()) EXPECT_FALSE(control.path.starts_with("telahi"));
-        EXPECT_TRUE(canTap("btapagar"));
-    }
+TEST_F(StoryHome, AFinishedStoryCanOnlyBeResetAndADamagedOneOpensAtTheFirstEpisode) {
+    resume(15);
+    for (const Control& control : controls()) EXPECT_FALSE(control.path.starts_with("telahi"));
+    EXPECT_TRUE(canTap("btapagar"));
+    resume(99, {20, 13, 7});
+    EXPECT_TRUE(find("telahi.bt1"));
+    EXPECT_EQ(text("telahi.textocombate"), "20");
 }
 
 TEST_F(StoryHome, TheResetAsksFirstAndErasesTheStoryAlone) {

@@ -21,9 +21,13 @@ struct FakeAudio : Audio {
     std::string tune;  ///< The tune playing now.
 };
 
-/// Stores that outlast a restart of the game, but not the process.
+/// Stores that outlast a restart of the game, but not the process. They keep no earlier copy, so content
+/// that the judge finds unreadable reads as none.
 struct MemoryStorage : Storage {
-    Record read(const std::string& name) override { return records[name]; }
+    Record read(const std::string& name, const Judge& judge = {}) override {
+        const Record& record = records[name];
+        return judge && judge(record) == Reading::unreadable ? Record{} : record;
+    }
     bool flush(const std::vector<const Store*>& stores) override {
         if (full) return false;
         for (const Store* store : stores) records[store->name] = store->data;

@@ -5,6 +5,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "core/field_table.h"
 #include "platform/stage.h"
 #include "platform/strings.h"
 #include "season/season.h"
@@ -24,6 +25,26 @@ void requireEachOnce(const Names& cast) {
     require(std::ranges::all_of(cast, isSomeone), "nobody is in the cast: " + join(cast, ","));
     require(std::set(cast.begin(), cast.end()).size() == cast.size(),
             "a member is doubled: " + join(cast, ","));
+}
+
+template <class Fields>
+void requireInRange(const Store& store) {
+    Fields scratch;
+    for (const Field& field : fieldTable(scratch)) {
+        const auto found = store.data.find(field.key);
+        if (found != store.data.end() && field.replaces(found->second))
+            require(false,
+                    store.name + " holds " + field.key + " = " + toJson(found->second) + ", out of range");
+    }
+}
+
+/// What the game saves, a load must take whole.
+void requireSavesInRange(const Palco& palco) {
+    requireInRange<SeasonFields>(*palco.salvo);
+    require(judgeSeason(palco.salvo->data) == Reading::whole, "the saved cast does not make a season");
+    requireInRange<ProfileFields>(*palco.progresso);
+    requireInRange<PresenterFields>(*palco.salvo2);
+    requireInRange<StoryFields>(*palco.salvo3);
 }
 
 }  // namespace
@@ -129,6 +150,7 @@ void RandomPlayer::check() {
     }
     requireEachOnce(palco.a_jogadores);
     if (palco.semana > 0) requireEachOnce(palco.jogadores);
+    requireSavesInRange(palco);
     if (game_.screen() == "principal") checkCast();
 }
 

@@ -34,6 +34,67 @@ TEST(DamagedSaves, ATornProfileFallsBackOnThePreviousSave) {
     EXPECT_EQ(game.palco().estrela, 3);
 }
 
+/// A folder holding a saved week 6, which a test edits by hand before the game starts again.
+struct EditedFolder : testing::Test {
+    EditedFolder() {
+        game.midSeason();
+        game.palco().salvar();
+    }
+
+    Record stored(const std::string& file) const { return recordFromJson(folder.read(file)).value(); }
+    /// Writes a store's file with some values replaced, and returns what it wrote.
+    std::string edit(const std::string& file, const Record& values) const {
+        Record record = stored(file);
+        for (const auto& [key, value] : values) record[key] = value;
+        folder.write(file, toJson(record));
+        return toJson(record);
+    }
+
+    const ScratchFolder folder;
+    FileStorage files{folder.path};
+    CheckedGame game{1, FakeClock().date, &files};
+};
+
+TEST_F(EditedFolder, AValueTheGameCouldNeverHaveWrittenReadsAsMissingAndTheFileIsKept) {
+    const std::string edited = edit("vorlanejogo2.json", {{"estrela", -5.0},
+                                                          {"cache", -100.0},
+                                                          {"c5", 7.0},
+                                                          {"dmorte", "2"},
+                                                          {"usuario", std::string(1 << 20, 'x')}});
+    game.restart();
+    const Palco& palco = game.palco();
+    EXPECT_EQ(std::tie(palco.estrela, palco.cache, palco.c[5], palco.dmorte), std::tuple(0, 0, 1, 1));
+    EXPECT_EQ(palco.usuario, "");
+    EXPECT_EQ(palco.semana, 6);
+
+    game.palco().salvar();
+    EXPECT_EQ(folder.read("vorlanejogo2.json.damaged-1"), edited);
+    EXPECT_EQ(stored("vorlanejogo2.json").at("estrela"), Value(0.0));
+    EXPECT_LT(folder.read("vorlanejogo2.json").size(), 10'000u);
+    for (const std::string file : {"vorlanejogo.json", "vorlanejogo3.json"})
+        EXPECT_FALSE(std::filesystem::exists(folder.path + "/" + file + ".damaged-1")) << file;
+}
+
+TEST_F(EditedFolder, ACastThatNoLongerMakesASeasonLoadsThePreviousSave) {
+    const Palco& palco = game.palco();
+    const Names seated = {palco.p[3], palco.p[4]};
+    const Record damages[] = {{{"p3", "Fulano"}},
+                              {{"p3", palco.p[4]}},
+                              {{"jogadores", Names{palco.jogadores.front(), "Fulano"}}},
+                              {{"concorrentes", Names{palco.p[4], palco.p[4]}}}};
+    for (const Record& damage : damages) {
+        SCOPED_TRACE(toJson(damage));
+        game.palco().semana = 7;
+        game.palco().salvar();
+        const std::string edited = edit("vorlanejogo.json", damage);
+        game.restart();
+        EXPECT_EQ(game.palco().semana, 6);
+        EXPECT_EQ((Names{game.palco().p[3], game.palco().p[4]}), seated);
+        EXPECT_EQ(folder.read("vorlanejogo.json.damaged-1"), edited);
+        std::filesystem::remove(folder.path + "/vorlanejogo.json.damaged-1");
+    }
+}
+
 TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
     FileStorage files("/dev/null/vorlane");
     Harness game(1, FakeClock().date, &files);
