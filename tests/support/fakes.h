@@ -31,10 +31,12 @@ struct MemoryStorage : Storage {
     bool flush(const std::vector<const Store*>& stores) override {
         if (full) return false;
         for (const Store* store : stores) records[store->name] = store->data;
+        ++flushes;
         return true;
     }
 
     std::map<std::string, Record> records;
+    int flushes = 0;  ///< How many have worked, so that a check can judge each save once.
     bool full =
         false;  ///< While set, every flush fails, as on a full disk, and the stores keep what they held.
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "core/field_table.h"
 #include "platform/stage.h"
@@ -150,7 +151,9 @@ void RandomPlayer::check() {
     }
     requireEachOnce(palco.a_jogadores);
     if (palco.semana > 0) requireEachOnce(palco.jogadores);
-    requireSavesInRange(palco);
+    // Judging every store takes longer than a move, so each save is judged once.
+    if (std::exchange(judgedFlushes_, game_.memory.flushes) != game_.memory.flushes)
+        requireSavesInRange(palco);
     if (game_.screen() == "principal") checkCast();
 }
 

@@ -35,7 +35,8 @@ private:
     Harness& game_;
     Random random_;
     int idleTicks_ = 0;
-    bool seeking_ = false;  ///< A second tap could then go past the control sought.
+    bool seeking_ = false;    ///< A second tap could then go past the control sought.
+    int judgedFlushes_ = -1;  ///< The saves to memory whose stores have been judged.
 };
 
 /// One way of starting a game from the main menu.
