@@ -33,6 +33,8 @@ constexpr Arrangement lowerBand = [](int i, int) { return inRows(i, 5, 180, 110,
 constexpr Arrangement rouletteBand = [](int i, int) { return inRows(i, 5, 80, 110, {85, 176, 267, 358}); };
 constexpr Arrangement choicesRows = [](int i, int) { return inRows(i, 8, 67, 95, {247, 336, 426}); };
 constexpr Arrangement tenAcross = [](int i, int) { return inRows(i, 10, 77, 71, {108, 181, 256, 329, 405}); };
+// Closer rows, to leave the foot of the custom cast to the names chosen.
+constexpr Arrangement customRows = [](int i, int) { return inRows(i, 10, 77, 71, {98, 169, 240, 311, 382}); };
 constexpr Arrangement presenterRows = [](int i, int) { return inRows(i, 8, 102, 84, {139, 230, 320}); };
 constexpr Arrangement guestsRow = [](int i, int) { return inRows(i, 3, 344, 55.5, {113}); };
 constexpr Arrangement hostsRows = [](int i, int) { return inRows(i, 10, i < 10 ? 143 : 33, 60, {207, 260}); };
@@ -71,7 +73,7 @@ const Style& styleOf(Grid grid) {
         {Grid::banquetSnubs, "quadrados8", "guestCell", snubsRows, {ally, rival}},
         {Grid::presenter, "indicoap", "cell", presenterRows, {}},
         {Grid::presenterCast, "indicoA", "smallCell", tenAcross, {}},
-        {Grid::customCast, "indico3", "smallCell", tenAcross, {}},
+        {Grid::customCast, "indico3", "smallCell", customRows, {}},
     };
     return *std::ranges::find(styles, grid, &Style::grid);
 }

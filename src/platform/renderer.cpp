@@ -133,8 +133,9 @@ void Helpers::wait() {
     }
 }
 
-Renderer::Renderer(double scale)
+Renderer::Renderer(double scale, bool tweened)
     : scale_(scale),
+      tweened_(tweened),
       picture_(static_cast<int>(std::lround(kStageSize.width * scale)),
                static_cast<int>(std::lround(kStageSize.height * scale))),
       sprites_({kReadyScreens * picture_.bytes(), kPackedBytes}) {}
@@ -190,7 +191,7 @@ void Renderer::repaintRow(std::span<const Rect> areas, const Repainted& repainte
 void Renderer::collect(const Node& node, Context context) {
     const Appearance& appearance = node.appearance();
     if (!appearance.visible) return;
-    const Pose pose = node.pose();
+    const Pose pose = tweened_ ? node.pose() : Pose{};
     context.alpha *= appearance.alpha * pose.alpha;
     if (context.alpha <= 0) return;
 

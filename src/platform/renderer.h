@@ -49,8 +49,9 @@ private:
 /// screen where nothing moves costs nothing, and a window, a test and a screenshot all get the same pixels.
 class Renderer {
 public:
-    /// `scale` is pixels a stage unit.
-    explicit Renderer(double scale);
+    /// `scale` is pixels a stage unit. Without `tweened`, every object is drawn where its layout puts it, as
+    /// taps and overlaps take it, for checks that judge the screen at rest.
+    explicit Renderer(double scale, bool tweened = true);
 
     /// Brings the picture up to date, and returns the parts of it that changed. Each part is also handed to
     /// `repainted` as soon as it is done, on the thread that painted it, so that it can be sent on at once.
@@ -105,6 +106,7 @@ private:
     void repaint(const Rect& area, const std::vector<const Stroke*>& strokes);
 
     double scale_;
+    bool tweened_;
     Picture picture_;
     SpriteCache sprites_;
     std::vector<Stroke> strokes_;

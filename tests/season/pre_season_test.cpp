@@ -2,6 +2,8 @@
 
 #include "core/card.h"
 #include "core/cast.h"
+#include "platform/fonts.h"
+#include "platform/typesetter.h"
 #include "season/character_selection.h"
 #include "support/game_test.h"
 
@@ -84,6 +86,45 @@ TEST_F(PreSeason, TheFirstVisitToTheGalleryAloneEarnsAnAchievement) {
     openGallery();
     EXPECT_EQ(palco().c[20], 2);
     EXPECT_EQ(palco().conquista, 0);
+}
+
+TEST_F(PreSeason, TheCastChosenSoFarShowsEachNameWholeOnATagOfItsOwn) {
+    // The widest names, as the avatar, who shows as Ilvano: the longest cast the screen can show.
+    for (const Special& special : specials()) palco().*special.flag = 2;
+    palco().jogador = "Avatar";
+    palco().salvar();
+    show("personalizacao");
+    Names offered;
+    for (const auto& cell : node("indico3").children()) offered.push_back(cell->name());
+    std::ranges::sort(offered, std::greater{},
+                      [](const std::string& name) { return fonts::width(Font::bold, name); });
+    for (int pick = 0; pick < 18; ++pick) tap("indico3." + offered[pick]);
+    ASSERT_EQ(screen(), "personalizacao");
+
+    Names shown;
+    std::vector<Rect> tags;
+    const Rect strip = node("meusparticipantes").bounds();
+    for (const auto& tag : node("meusparticipantes").children()) {
+        tags.push_back(tag->bounds());
+        for (const Node* text : visibleTexts()) {
+            if (text->parent() != tag.get()) continue;
+            shown.push_back(text->text());
+            const TextBlock block = typeset(std::get<Text>(text->appearance().look), text->size());
+            EXPECT_EQ(block.lines.size(), 1U) << text->text();
+            EXPECT_GE(block.size, 13) << text->text();
+        }
+    }
+    Names expected = {"Ilvano"};
+    expected.insert(expected.end(), offered.begin(), offered.begin() + 18);
+    EXPECT_EQ(shown, expected);
+    for (std::size_t one = 0; one < tags.size(); ++one) {
+        EXPECT_EQ(tags[one].intersection(strip.intersection(kStageRect)), tags[one]) << shown.at(one);
+        for (std::size_t other = one + 1; other < tags.size(); ++other)
+            EXPECT_FALSE(tags[one].overlaps(tags[other])) << shown.at(one) << " and " << shown.at(other);
+    }
+    for (const auto& cell : node("indico3").children())
+        EXPECT_LT(cell->bounds().bottom, strip.top) << cell->name();
+    EXPECT_EQ(blemishes(), Names{});
 }
 
 TEST_F(PreSeason, ThePromptsAnswerDecidesWhereSelectLeads) {

@@ -87,6 +87,7 @@ void Harness::press(Point point) {
 
 void Harness::move(Point point) {
     palco_->stage().move(point);
+    if (const Node* held = palco_->stage().dragged()) moved_.insert({held, held->path()});
 }
 
 void Harness::release() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/palco.h"
 #include "platform/platform.h"
 #include "support/fakes.h"
@@ -65,9 +67,9 @@ public:
     std::vector<Control> controls() const;
     /// Every visible text that says something.
     std::vector<const Node*> visibleTexts() const;
-    /// What a player would frown at: texts that overflow or cannot be drawn, and controls too small for a
-    /// finger.
-    std::vector<std::string> blemishes() const;
+    /// What a player would frown at: texts that overflow or cannot be drawn, controls too small for a
+    /// finger, and words that show under a control.
+    std::vector<std::string> blemishes();
     /// The bugs reported since the last call.
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
@@ -89,10 +91,20 @@ public:
     Settings settings;
 
 private:
+    /// True when `text` shows, and `control` hides some of it in `area`, where their boxes meet, that
+    /// nothing else would hide.
+    bool showsUnder(Node& text, Node& control, const Rect& area);
+    /// True when taking the object away changes what is drawn in an area of the stage.
+    bool changesWithout(Node& node, const Rect& area);
+
     std::uint64_t seed_;
     Platform platform_;
     std::unique_ptr<Palco> palco_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Renderer> atRest_;  ///< Draws the stage as laid out, for the checks of its looks.
+    /// What the finger has dragged, and its path: where such a piece lies is the player's doing, not the
+    /// layout's. Only compared, never followed, since the piece may be gone.
+    std::set<std::pair<const Node*, std::string>> moved_;
     double drawnScale_ = 0;
     std::vector<std::string> bugs_;
 };

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/renderer.h"
 #include "platform/stage.h"
 #include "platform/typesetter.h"
 #include "support/harness.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr double kSmallestControl = 43.5;
 constexpr double kSmallestText = 13;
+/// Where a finger tries an object, from the middle outwards, since part of it may be covered.
+constexpr double kShares[] = {0.5, 0.3, 0.7, 0.12, 0.88};
 
 template <class Visit>
 void visitVisible(Node& node, const Visit& visit) {
@@ -39,6 +43,57 @@ const char* textBlemish(const Node& node) {
     return verdict->second;
 }
 
+/// The part of an object's box that can show: inside the stage and every clipped holder.
+Rect shownBox(const Node& node) {
+    Rect box = node.bounds().intersection(kStageRect);
+    for (const Node* holder = node.parent(); holder; holder = holder->parent()) {
+        if (holder->appearance().clipped) box = box.intersection(holder->bounds());
+    }
+    return box;
+}
+
+/// A text and a control that lies above it, with the part of the stage where their boxes meet.
+struct Clash {
+    Node* text;
+    Node* control;
+    Rect area;
+};
+
+/// True when a finger would land on some of a control, enabled or not. One under an open panel is part of
+/// the scene behind it, and is judged when that scene is shown by itself.
+bool exposed(const Stage& stage, const Node& control) {
+    const Rect box = shownBox(control);
+    for (double down : kShares) {
+        for (double across : kShares) {
+            const Node* hit = stage.hit({box.left + box.width() * across, box.top + box.height() * down});
+            if (hit && within(hit, control)) return true;
+        }
+    }
+    return false;
+}
+
+/// Where a control's box lies over a text's. A control's own words are no clash, and a see-through zone is
+/// no control.
+std::vector<Clash> boxClashes(Stage& stage, const std::set<std::pair<const Node*, std::string>>& moved) {
+    std::vector<Node*> painted;  // In the order in which they are drawn.
+    visitVisible(stage.root(), [&painted](Node& node) { painted.push_back(&node); });
+    std::vector<Clash> found;
+    for (auto text = painted.begin(); text != painted.end(); ++text) {
+        const auto* words = std::get_if<Text>(&(*text)->appearance().look);
+        if (!words || words->words.empty()) continue;
+        const Rect textBox = shownBox(**text);
+        for (auto control = text + 1; control != painted.end(); ++control) {
+            if (!(*control)->listens() || (*control)->element().tag == "zone" || within(*text, **control))
+                continue;
+            const Rect area = textBox.intersection(shownBox(**control));
+            if (area.empty() || !exposed(stage, **control) || moved.contains({*control, (*control)->path()}))
+                continue;
+            found.push_back({*text, *control, area});
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 std::optional<Point> Harness::reach(std::string_view path) const {
@@ -53,8 +108,6 @@ std::optional<Point> Harness::reach(const Node& target) const {
         if (!hit || !hit->listens() || !hit->enabled()) return false;
         return target.listens() ? hit == &target : within(hit, target) || within(&target, *hit);
     };
-    // From the middle outwards, since part of a control may be covered.
-    static constexpr double kShares[] = {0.5, 0.3, 0.7, 0.12, 0.88};
     for (double down : kShares) {
         for (double across : kShares) {
             const Point point{box.left + box.width() * across, box.top + box.height() * down};
@@ -100,7 +153,7 @@ std::vector<const Node*> Harness::visibleTexts() const {
     return found;
 }
 
-std::vector<std::string> Harness::blemishes() const {
+std::vector<std::string> Harness::blemishes() {
     std::vector<std::string> found;
     for (const Node* node : listeners()) {
         // A prop that its animation is still growing is judged by its full size.
@@ -114,7 +167,42 @@ std::vector<std::string> Harness::blemishes() const {
         if (const char* blemish = textBlemish(*node))
             found.push_back(node->path() + " \"" + node->text() + "\" " + blemish);
     }
+    for (const Clash& clash : boxClashes(palco_->stage(), moved_)) {
+        if (showsUnder(*clash.text, *clash.control, clash.area))
+            found.push_back(clash.text->path() + " \"" + clash.text->text() + "\" lies under " +
+                            clash.control->path());
+    }
     return found;
+}
+
+bool Harness::showsUnder(Node& text, Node& control, const Rect& area) {
+    // The text must show, and show more where the two meet once the control is taken away: a placeholder
+    // that a piece covers whole is no clash, and neither are words that something else hides there.
+    if (!changesWithout(text, shownBox(text))) return false;
+    const double alpha = control.appearance().alpha;
+    control.setAlpha(0);
+    const bool hidden = changesWithout(text, area);
+    control.setAlpha(alpha);
+    return hidden;
+}
+
+bool Harness::changesWithout(Node& node, const Rect& area) {
+    // Drawn at rest, a unit a pixel: an entrance that is still under way is judged by where it ends.
+    if (!atRest_) atRest_ = std::make_unique<Renderer>(1, false);
+    const auto drawn = [this, &area] {
+        atRest_->draw(palco_->stage());
+        atRest_->afterFrame();
+        return atRest_->picture().cropped(area);
+    };
+    const Picture with = drawn();
+    const double alpha = node.appearance().alpha;
+    node.setAlpha(0);
+    const Picture without = drawn();
+    node.setAlpha(alpha);
+    for (int y = 0; y < with.height(); ++y) {
+        if (!std::equal(with.row(y), with.row(y) + with.width(), without.row(y))) return true;
+    }
+    return false;
 }
 
 }  // namespace vorlane

@@ -175,7 +175,7 @@ void Gallery::shoot(Harness& game, const std::string& detail) {
     const Picture& picture = game.draw(1.3);
     if (!picture.savePng(directory_ + "/" + replaced(name, "/", "-") + ".png"))
         problems_.insert("cannot write " + name);
-    for (const std::string& blemish : game.blemishes()) problems_.insert(scene_ + ": " + blemish);
+    for (const std::string& blemish : game.blemishes()) problems_.insert(name + ": " + blemish);
     screensShown_.insert(game.screen());
     ++pictures_;
 
