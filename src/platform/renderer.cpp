@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -19,6 +20,7 @@ constexpr double kBoxEndMargin = 8;       ///< Pixels of plain middle that each 
 constexpr std::size_t kReadyScreens = 3;
 constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
+constexpr double kTurnedMargin = 2;  ///< Pixels around a turned picture that its blended edge may reach.
 constexpr std::size_t kLookAhead = 64;
 constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than helpers would wake.
 const int kHelpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
@@ -59,6 +61,30 @@ public:
         for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
             const auto first = marked_.begin() + row * columns_;
             std::fill(first + static_cast<int>(area.left) / kTile, first + tilesFor(area.right), true);
+        }
+    }
+
+    /// Only the tiles that a turned picture's own corners enclose, within `area`: the box around a turned
+    /// picture can be twice its size, and a turning one would have it all repainted on every frame.
+    void add(const Rect& area, const std::array<Point, 4>& corners) {
+        if (area.empty()) return;
+        for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
+            const double top = std::max(area.top, 1.0 * row * kTile);
+            const double bottom = std::min(area.bottom, 1.0 * (row + 1) * kTile);
+            double left = area.right, right = area.left;
+            // The part of each edge within the row; a sample reaches a pixel beyond the edge.
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Point p = corners[i], q = corners[(i + 1) % corners.size()];
+                const double low = std::max(top - kTurnedMargin, std::min(p.y, q.y));
+                const double high = std::min(bottom + kTurnedMargin, std::max(p.y, q.y));
+                if (low > high) continue;
+                for (const double y : {low, high}) {
+                    const double x = p.y == q.y ? p.x : p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+                    left = std::min(left, p.y == q.y ? std::min(p.x, q.x) : x);
+                    right = std::max(right, p.y == q.y ? std::max(p.x, q.x) : x);
+                }
+            }
+            add(area.intersection({left - kTurnedMargin, top, right + kTurnedMargin, bottom}));
         }
     }
 
@@ -314,18 +340,26 @@ void Renderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Tran
 std::vector<Rect> Renderer::damage() const {
     // Strokes that both frames have, in the same order, stay as they are; all others are repainted.
     Damage tiles(picture_.rect());
+    const auto add = [&tiles](const Stroke& stroke) {
+        if (!stroke.sprite || stroke.place.degrees == 0) return tiles.add(stroke.area);
+        const Rect& own = stroke.sprite->picture.rect();
+        tiles.add(stroke.area, {stroke.place.apply(Point{own.left, own.top}),
+                                stroke.place.apply(Point{own.right, own.top}),
+                                stroke.place.apply(Point{own.right, own.bottom}),
+                                stroke.place.apply(Point{own.left, own.bottom})});
+    };
     auto old = previous_.begin();
     for (const Stroke& stroke : strokes_) {
         const auto horizon = old + std::min<std::ptrdiff_t>(kLookAhead, previous_.end() - old);
         const auto same = std::find(old, horizon, stroke);
         if (same == horizon) {
-            tiles.add(stroke.area);
+            add(stroke);
             continue;
         }
-        for (; old != same; ++old) tiles.add(old->area);
+        for (; old != same; ++old) add(*old);
         ++old;
     }
-    for (; old != previous_.end(); ++old) tiles.add(old->area);
+    for (; old != previous_.end(); ++old) add(*old);
     return tiles.strips();
 }
 
