@@ -20,7 +20,6 @@ constexpr double kBoxEndMargin = 8;       ///< Pixels of plain middle that each 
 constexpr std::size_t kReadyScreens = 3;
 constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
-constexpr double kTurnedMargin = 2;  ///< Pixels around a turned picture that its blended edge may reach.
 constexpr std::size_t kLookAhead = 64;
 constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than helpers would wake.
 const int kHelpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
@@ -64,19 +63,20 @@ public:
         }
     }
 
-    /// Only the tiles that a turned picture's own corners enclose, within `area`: the box around a turned
-    /// picture can be twice its size, and a turning one would have it all repainted on every frame.
-    void add(const Rect& area, const std::array<Point, 4>& corners) {
+    /// Only the tiles that a turned picture's own corners enclose, and `margin` pixels around them, within
+    /// `area`: the box around a turned picture can be twice its size, and a turning one would have it all
+    /// repainted on every frame.
+    void add(const Rect& area, const std::array<Point, 4>& corners, double margin) {
         if (area.empty()) return;
         for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
             const double top = std::max(area.top, 1.0 * row * kTile);
             const double bottom = std::min(area.bottom, 1.0 * (row + 1) * kTile);
             double left = area.right, right = area.left;
-            // The part of each edge within the row; a sample reaches a pixel beyond the edge.
+            // The part of each edge within the row.
             for (std::size_t i = 0; i < corners.size(); ++i) {
                 const Point p = corners[i], q = corners[(i + 1) % corners.size()];
-                const double low = std::max(top - kTurnedMargin, std::min(p.y, q.y));
-                const double high = std::min(bottom + kTurnedMargin, std::max(p.y, q.y));
+                const double low = std::max(top - margin, std::min(p.y, q.y));
+                const double high = std::min(bottom + margin, std::max(p.y, q.y));
                 if (low > high) continue;
                 for (const double y : {low, high}) {
                     const double x = p.y == q.y ? p.x : p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
@@ -84,7 +84,7 @@ public:
                     right = std::max(right, p.y == q.y ? std::max(p.x, q.x) : x);
                 }
             }
-            add(area.intersection({left - kTurnedMargin, top, right + kTurnedMargin, bottom}));
+            add(area.intersection({left - margin, top, right + margin, bottom}));
         }
     }
 
@@ -343,10 +343,13 @@ std::vector<Rect> Renderer::damage() const {
     const auto add = [&tiles](const Stroke& stroke) {
         if (!stroke.sprite || stroke.place.degrees == 0) return tiles.add(stroke.area);
         const Rect& own = stroke.sprite->picture.rect();
-        tiles.add(stroke.area, {stroke.place.apply(Point{own.left, own.top}),
-                                stroke.place.apply(Point{own.right, own.top}),
-                                stroke.place.apply(Point{own.right, own.bottom}),
-                                stroke.place.apply(Point{own.left, own.bottom})});
+        const Transform& place = stroke.place;
+        // Sampling blends in the pixel beyond each edge, which is as wide as the picture is stretched.
+        const double margin = 1 + std::ceil(std::max(std::abs(place.scaleX), std::abs(place.scaleY)));
+        tiles.add(stroke.area,
+                  {place.apply(Point{own.left, own.top}), place.apply(Point{own.right, own.top}),
+                   place.apply(Point{own.right, own.bottom}), place.apply(Point{own.left, own.bottom})},
+                  margin);
     };
     auto old = previous_.begin();
     for (const Stroke& stroke : strokes_) {
