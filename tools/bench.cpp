@@ -336,22 +336,21 @@ int measureAll(int runs) {
         std::fprintf(stderr, "run %d of %d\n", run, runs);
         for (const Part& part : kParts) runPart(program, part, ranges);
     }
-    std::printf("%-66s %15s      %s\n", ("the range of " + std::to_string(runs) + " runs").c_str(), "",
-                "at most");
-    int over = 0;
+    std::vector<std::string> names;
     for (const Range& range : ranges) {
         std::string what = range.before;
-        if (!range.names.empty()) {
-            what += " (";
-            for (const std::string& name : range.names)
-                what += (&name == &*range.names.begin() ? "" : ", ") + name;
-            what += ")";
-        }
-        what += range.after;
+        for (const std::string& name : range.names)
+            what += (&name == &*range.names.begin() ? " (" : ", ") + name;
+        names.push_back(what + (range.names.empty() ? "" : ")") + range.after);
+    }
+    const int width = static_cast<int>(std::ranges::max(names, {}, &std::string::size).size());
+    std::printf("%-*s %15s\n", width, ("The range of " + std::to_string(runs) + " runs").c_str(), "");
+    int over = 0;
+    for (const Range& range : ranges) {
         const std::string limit =
             std::isinf(range.mostLimit) ? "" : "at most " + spread(range.leastLimit, range.mostLimit);
-        std::printf("%-66s %15s %-3s %-20s", what.c_str(), spread(range.least, range.most).c_str(),
-                    range.unit.c_str(), limit.c_str());
+        std::printf("%-*s %15s %-3s %-20s", width, names[&range - ranges.data()].c_str(),
+                    spread(range.least, range.most).c_str(), range.unit.c_str(), limit.c_str());
         if (range.over > 0) std::printf(" OVER in %d of %d", range.over, range.runs);
         std::printf("\n");
         over += range.over > 0;
