@@ -1,5 +1,8 @@
 // vorlane-bench: measures the game as it is drawn, without a GPU, in a 1600 x 960 window. With no display to
 // open it on, presenting costs nothing, so run it under xvfb-run there.
+// It runs each part of the measure in a process of its own, as a player's game is, three times or
+// "--runs N" times, and prints each figure as the range of those runs, judging the worst of them.
+// With "part NAME", it runs one part once, in this process.
 // With "screens [FILTER]", it lists the figures of each screen whose name holds the filter.
 // With "seasons N [FIRST_SEED]", it has the random player play that many seasons instead.
 
@@ -8,9 +11,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <set>
+#include <sstream>
 #include <thread>
 
 #include "game.h"
@@ -45,9 +53,13 @@ double percentile(Samples samples, std::size_t percent) {
     return samples[(samples.size() - 1) * percent / 100];
 }
 
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+/// Hands one figure of a part to the run that gathers them, a line of fields apart by tabs. A name in
+/// brackets, such as the worst screen's, may differ from run to run.
 void report(const std::string& what, double value, double limit, const char* unit) {
-    std::printf("%-58s %8.2f %-3s at most %7.2f  %s\n", what.c_str(), value, unit, limit,
-                value <= limit ? "" : "OVER");
+    std::printf("%s\t%.3f\t%.3f\t%s\n", what.c_str(), value, limit, unit);
+    std::fflush(stdout);
 }
 
 /// Keeps the largest of some measures, and what it was taken on.
@@ -60,10 +72,13 @@ struct Worst {
     double value = 0;
 };
 
-double residentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+/// The most memory the process has had resident since it was started: the kernel's high-water mark.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the kernel tells no peak of memory");
 }
 
 /// The frames of one visit to a screen, entry first. Every visit is the same, tap for tap.
@@ -132,26 +147,29 @@ std::vector<ScreenTimes> measureScreens(Window& window, const std::string& filte
 }
 
 double measureBareFrame(Window& window) {
-    const double bare = percentile(repeat(200, [&] { window.presentWhole(); }), 50);
-    std::printf("%-58s %8.2f ms\n", ("a bare full-window copy and present, on " + window.driver()).c_str(),
-                bare);
-    return bare;
+    return percentile(repeat(200, [&] { window.presentWhole(); }), 50);
 }
 
+/// Every screen's frames are held to the limit: the worst of the minigames and the worst of the others
+/// are named.
 void reportScreens(Window& window) {
-    const double frameLimit = std::min(4 * measureBareFrame(window), 8.0);
-    Worst first, again, hub, busiest;
+    const double bare = measureBareFrame(window);
+    report("a bare full-window copy and present, on " + window.driver(), bare, kNoLimit, "ms");
+    const double frameLimit = std::min(4 * bare, 8.0);
+    Worst first, again, hub, minigame, other;
     for (const ScreenTimes& screen : measureScreens(window, "")) {
         const std::string& name = screen.entry->name;
         first.note(name, screen.first);
         again.note(name, screen.again);
         if (name == "principal") hub.note(name, screen.frame);
-        if (screen.entry->kind == CatalogEntry::minigame) busiest.note(name, screen.frame);
+        (screen.entry->kind == CatalogEntry::minigame ? minigame : other).note(name, screen.frame);
     }
     report("entering a screen for the first time (" + first.name + ")", first.value, 120, "ms");
     report("entering a screen seen before (" + again.name + ")", again.value, 33, "ms");
     report("a frame of the hub, 99th percentile", hub.value, frameLimit, "ms");
-    report("a frame of the busiest minigame (" + busiest.name + "), 99th percentile", busiest.value,
+    report("a frame of the slowest minigame (" + minigame.name + "), 99th percentile", minigame.value,
+           frameLimit, "ms");
+    report("a frame of the slowest other screen (" + other.name + "), 99th percentile", other.value,
            frameLimit, "ms");
 }
 
@@ -189,12 +207,19 @@ void measureSave(Harness& game, const ScratchFolder& folder) {
            2 * percentile(bare, 50), "ms");
 }
 
-void measureSeasons(Window& window) {
+void measureUndrawnSeason() {
     Harness game;
     RandomPlayer player(game, 1);
     const Outing& classic = outings()[1];
     report("a whole season without drawing", milliseconds([&] { playOuting(game, player, classic); }), 1000,
            "ms");
+}
+
+/// The peak of memory in a game that plays season after season from its launch, as a player's does.
+void measurePeakMemory() {
+    Window window("Vorlane", "kit/icon", kWindowSize);
+    Harness game;
+    RandomPlayer player(game, 1);
     // Every fifth frame meets all that a season draws, in a fifth of the time.
     player.afterTick = [&] {
         if (game.palco().stage().now() % 5 == 0) {
@@ -202,14 +227,19 @@ void measureSeasons(Window& window) {
             window.afterFrame();
         }
     };
-    for (int season = 1; season <= 3; ++season) {
-        playOuting(game, player, classic);
-        report("resident memory after drawn season " + std::to_string(season), residentMegabytes(), 200,
-               "MB");
+    double third = 0;
+    for (int season = 1; season <= 10; ++season) {
+        playOuting(game, player, outings()[1]);
+        if (season == 3) third = peakMegabytes();
+        if (season == 1 || season == 3 || season == 10) {
+            report("peak resident memory after drawn season " + std::to_string(season), peakMegabytes(), 200,
+                   "MB");
+        }
     }
+    report("growth of that peak from drawn season 3 to 10", peakMegabytes() - third, 0, "MB");
 }
 
-void measureAll() {
+void measureFrames() {
     const ScratchFolder folder;
     folder.write("vorlanejogo2.json", R"({"versaodojogo":6,"tutorial":9})");
     FileStorage files(folder.path);
@@ -227,16 +257,115 @@ void measureAll() {
     }
     reportScreens(*window);
     measureRest(*window);
-    measureSeasons(*window);
+}
+
+/// The parts of a run, each measured in a process of its own, from its launch.
+struct Part {
+    const char* name;
+    void (*measure)();
+};
+constexpr Part kParts[] = {
+    {"frames", measureFrames},
+    {"season", measureUndrawnSeason},
+    {"memory", measurePeakMemory},
+};
+
+/// One figure over several runs.
+struct Range {
+    std::string before, after;  ///< What it is, around the names in brackets.
+    std::set<std::string> names;
+    double least = kNoLimit, most = -kNoLimit;
+    double leastLimit = kNoLimit, mostLimit = -kNoLimit;
+    std::string unit;
+    int runs = 0;
+    int over = 0;  ///< Runs in which it was over that run's limit.
+
+    void note(double value, double limit) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+        leastLimit = std::min(leastLimit, limit);
+        mostLimit = std::max(mostLimit, limit);
+        ++runs;
+        over += value > limit;
+    }
+};
+
+std::string spread(double least, double most) {
+    char text[40];
+    std::snprintf(text, sizeof text, least == most ? "%.2f" : "%.2f-%.2f", least, most);
+    return text;
+}
+
+/// Runs one part in a fresh process of this program and gathers its figures into `ranges`.
+void runPart(const std::string& program, const Part& part, std::vector<Range>& ranges) {
+    const std::string command = "'" + program + "' part " + part.name;
+    FILE* output = popen(command.c_str(), "r");
+    if (!output) throw std::runtime_error("cannot run " + command);
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, output)) {
+        std::istringstream line(buffer);
+        std::string what, value, limit, unit;
+        if (!std::getline(line, what, '\t') || !std::getline(line, value, '\t') ||
+            !std::getline(line, limit, '\t')) {
+            std::fputs(buffer, stdout);
+            continue;
+        }
+        std::getline(line >> std::ws, unit);
+        std::string before = what, after, name;
+        if (const auto open = what.find(" ("), close = what.find(')', open); open != std::string::npos) {
+            before = what.substr(0, open);
+            name = what.substr(open + 2, close - open - 2);
+            after = what.substr(close + 1);
+        }
+        auto range = std::ranges::find_if(
+            ranges, [&](const Range& known) { return known.before == before && known.after == after; });
+        if (range == ranges.end()) {
+            range = ranges.emplace(range);
+            std::tie(range->before, range->after, range->unit) = std::tie(before, after, unit);
+        }
+        if (!name.empty()) range->names.insert(name);
+        range->note(std::stod(value), std::stod(limit));
+    }
+    if (pclose(output) != 0) throw std::runtime_error("the part \"" + std::string(part.name) + "\" failed");
+}
+
+int measureAll(int runs) {
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    std::vector<Range> ranges;
+    for (int run = 1; run <= runs; ++run) {
+        std::fprintf(stderr, "run %d of %d\n", run, runs);
+        for (const Part& part : kParts) runPart(program, part, ranges);
+    }
+    std::vector<std::string> names;
+    for (const Range& range : ranges) {
+        std::string what = range.before;
+        for (const std::string& name : range.names)
+            what += (&name == &*range.names.begin() ? " (" : ", ") + name;
+        names.push_back(what + (range.names.empty() ? "" : ")") + range.after);
+    }
+    const int width = static_cast<int>(std::ranges::max(names, {}, &std::string::size).size());
+    std::printf("%-*s %15s\n", width, ("The range of " + std::to_string(runs) + " runs").c_str(), "");
+    int over = 0;
+    for (const Range& range : ranges) {
+        const std::string limit =
+            std::isinf(range.mostLimit) ? "" : "at most " + spread(range.leastLimit, range.mostLimit);
+        std::printf("%-*s %15s %-3s %-20s", width, names[&range - ranges.data()].c_str(),
+                    spread(range.least, range.most).c_str(), range.unit.c_str(), limit.c_str());
+        if (range.over > 0) std::printf(" OVER in %d of %d", range.over, range.runs);
+        std::printf("\n");
+        over += range.over > 0;
+    }
+    return over > 0;
 }
 
 void listScreens(const std::string& filter) {
     Window window("Vorlane", "kit/icon", kWindowSize);
-    measureBareFrame(window);
+    const double bare = measureBareFrame(window);
+    std::printf("a bare full-window copy and present, on %s: %.2f ms\n", window.driver().c_str(), bare);
     std::printf("%-20s %-32s %8s %8s %8s\n", "screen", "layout", "first", "again", "frame");
     for (const auto& [entry, first, again, frame] : measureScreens(window, filter))
-        std::printf("%-20s %-32s %8.2f %8.2f %8.2f\n", entry->name.c_str(), entry->layout.c_str(), first,
-                    again, frame);
+        std::printf("%-20s %-32s %8.2f %8.2f %8.2f %s\n", entry->name.c_str(), entry->layout.c_str(), first,
+                    again, frame, frame > std::min(4 * bare, 8.0) ? "OVER" : "");
 }
 
 int playSeasons(int count, int firstSeed) {
@@ -259,7 +388,17 @@ int main(int count, char** arguments) try {
     if (command == "seasons" && count > 2)
         return vorlane::playSeasons(std::atoi(arguments[2]), count > 3 ? std::atoi(arguments[3]) : 0);
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    command == "screens" ? vorlane::listScreens(count > 2 ? arguments[2] : "") : vorlane::measureAll();
+    if (command == "screens") {
+        vorlane::listScreens(count > 2 ? arguments[2] : "");
+    } else if (command == "part" && count > 2) {
+        const auto part =
+            std::ranges::find(vorlane::kParts, std::string_view(arguments[2]), &vorlane::Part::name);
+        if (part == std::end(vorlane::kParts)) throw std::runtime_error("no such part");
+        part->measure();
+    } else {
+        const int runs = command == "--runs" && count > 2 ? std::atoi(arguments[2]) : 3;
+        return vorlane::measureAll(std::max(runs, 1));
+    }
 } catch (const std::exception& error) {
     std::printf("stopped: %s\n", error.what());
     return 1;

@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -59,6 +60,31 @@ public:
         for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
             const auto first = marked_.begin() + row * columns_;
             std::fill(first + static_cast<int>(area.left) / kTile, first + tilesFor(area.right), true);
+        }
+    }
+
+    /// Only the tiles that a turned picture's own corners enclose, and `margin` pixels around them, within
+    /// `area`: the box around a turned picture can be twice its size, and a turning one would have it all
+    /// repainted on every frame.
+    void add(const Rect& area, const std::array<Point, 4>& corners, double margin) {
+        if (area.empty()) return;
+        for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
+            const double top = std::max(area.top, 1.0 * row * kTile);
+            const double bottom = std::min(area.bottom, 1.0 * (row + 1) * kTile);
+            double left = area.right, right = area.left;
+            // The part of each edge within the row.
+            for (std::size_t i = 0; i < corners.size(); ++i) {
+                const Point p = corners[i], q = corners[(i + 1) % corners.size()];
+                const double low = std::max(top - margin, std::min(p.y, q.y));
+                const double high = std::min(bottom + margin, std::max(p.y, q.y));
+                if (low > high) continue;
+                for (const double y : {low, high}) {
+                    const double x = p.y == q.y ? p.x : p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
+                    left = std::min(left, p.y == q.y ? std::min(p.x, q.x) : x);
+                    right = std::max(right, p.y == q.y ? std::max(p.x, q.x) : x);
+                }
+            }
+            add(area.intersection({left - margin, top, right + margin, bottom}));
         }
     }
 
@@ -315,18 +341,29 @@ void Renderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Tran
 std::vector<Rect> Renderer::damage() const {
     // Strokes that both frames have, in the same order, stay as they are; all others are repainted.
     Damage tiles(picture_.rect());
+    const auto add = [&tiles](const Stroke& stroke) {
+        if (!stroke.sprite || stroke.place.degrees == 0) return tiles.add(stroke.area);
+        const Rect& own = stroke.sprite->picture.rect();
+        const Transform& place = stroke.place;
+        // Sampling blends in the pixel beyond each edge, which is as wide as the picture is stretched.
+        const double margin = 1 + std::ceil(std::max(std::abs(place.scaleX), std::abs(place.scaleY)));
+        tiles.add(stroke.area,
+                  {place.apply(Point{own.left, own.top}), place.apply(Point{own.right, own.top}),
+                   place.apply(Point{own.right, own.bottom}), place.apply(Point{own.left, own.bottom})},
+                  margin);
+    };
     auto old = previous_.begin();
     for (const Stroke& stroke : strokes_) {
         const auto horizon = old + std::min<std::ptrdiff_t>(kLookAhead, previous_.end() - old);
         const auto same = std::find(old, horizon, stroke);
         if (same == horizon) {
-            tiles.add(stroke.area);
+            add(stroke);
             continue;
         }
-        for (; old != same; ++old) tiles.add(old->area);
+        for (; old != same; ++old) add(*old);
         ++old;
     }
-    for (; old != previous_.end(); ++old) tiles.add(old->area);
+    for (; old != previous_.end(); ++old) add(*old);
     return tiles.strips();
 }
 

@@ -220,6 +220,28 @@ TEST_F(Clips, OnlyWhatChangedIsRepaintedAndItMatchesAFullRepaint) {
     }
 }
 
+// The box around a turned picture is up to twice its size; only what the picture covers is repainted.
+TEST_F(Clips, ATurningPictureRepaintsLittleMoreThanItselfAndMatchesAFullRepaint) {
+    Clip& clip = open(R"(<backdrop of="tower"/><image name="rays" src="kit/rays" x="400" y="240" w="300"
+                                rotation="44"/>)");
+    Node& rays = clip.child("rays");
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    for (const double degrees : {45.0, 46.0, 90.5, 200.0}) {
+        rays.setRotation(degrees);
+        double repainted = 0;
+        for (const Rect& area : renderer.draw(stage)) repainted += area.width() * area.height();
+        // The turned square's own area at 45 degrees and its neighbour's, with a tile's edge around.
+        const double side = 300 * 1.5;
+        EXPECT_LT(repainted, side * side + 4 * side * 32 * 1.5) << degrees;
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)))
+            << degrees;
+    }
+}
+
 TEST_F(Clips, AStageDrawnIntoBorrowedMemoryIsPaintedWholeThenKeptUpAndStaysInItsPart) {
     Clip& clip = open(R"(<backdrop of="tower"/><button name="bt" x="300" y="200">OK</button>)");
     Renderer own(1);
