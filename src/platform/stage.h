@@ -78,6 +78,7 @@ private:
     /// may have begun to tick.
     void tickersChanged() { tickersChanged_ = true; }
     struct Probes;
+    /// An object's reach, worked out again, with those of its children, once a change has made it unknown.
     const Node::Reach& reach(Node& node) const;
     /// Answers the probes whose answer is still empty, which are in the coordinates of the object that
     /// holds `node`, and counts those answered.
