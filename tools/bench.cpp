@@ -207,12 +207,24 @@ void measureSave(Harness& game, const ScratchFolder& folder) {
            2 * percentile(bare, 50), "ms");
 }
 
-void measureUndrawnSeason() {
-    Harness game;
-    RandomPlayer player(game, 1);
-    const Outing& classic = outings()[1];
-    report("a whole season without drawing", milliseconds([&] { playOuting(game, player, classic); }), 1000,
+/// A season with nothing drawn is the game's own logic, screens and layouts, which a slow phone feels behind
+/// every tap. Each seed is a fresh game, so that it plays the same season on every run and alone, as
+/// `seasons 1 SEED` and the seasons test play it; together the seeds take every way into a season, each
+/// straight, with restarts, and both again for a darling of the public, who plays the late weeks from inside.
+void measureUndrawnSeasons() {
+    const int seeds = 4 * static_cast<int>(outings().size());
+    Samples seasons;
+    Worst worst;
+    for (int seed = 0; seed < seeds; ++seed) {
+        std::string failure;
+        seasons.push_back(milliseconds([&] { failure = playSeed(seed); }));
+        if (!failure.empty()) std::printf("%s\n", failure.c_str());
+        worst.note("seed " + std::to_string(seed) + ", " + outings()[seed % outings().size()].name,
+                   seasons.back());
+    }
+    report("a season without drawing, median of " + std::to_string(seeds), percentile(seasons, 50), kNoLimit,
            "ms");
+    report("a season without drawing, the worst (" + worst.name + ")", worst.value, 1000, "ms");
 }
 
 /// The peak of memory in a game that plays season after season from its launch, as a player's does.
@@ -266,7 +278,7 @@ struct Part {
 };
 constexpr Part kParts[] = {
     {"frames", measureFrames},
-    {"season", measureUndrawnSeason},
+    {"season", measureUndrawnSeasons},
     {"memory", measurePeakMemory},
 };
 

@@ -47,14 +47,19 @@ void Clip::next() {
 void Clip::play(const Page& page) {
     const auto number = checked(page);
     if (!number) return;
-    playing_ = true;
+    play();
     if (*number != page_) enter(*number, Arrival::jump);
+}
+
+void Clip::play() {
+    playing_ = true;
+    stage_->tickersChanged();
 }
 
 void Clip::replay(const Page& page) {
     const auto number = checked(page);
     if (!number) return;
-    playing_ = true;
+    play();
     enter(*number, Arrival::jump);
 }
 

@@ -40,7 +40,7 @@ public:
     void next();
     /// Goes to a page and runs on, a page a tick, from the last page round to the first.
     void play(const Page& page);
-    void play() { playing_ = true; }
+    void play();
     void stop() { playing_ = false; }
     /// Enters the page already shown once more.
     void reenter() { enter(page_, Arrival::jump); }

@@ -5,7 +5,6 @@
 #include <numbers>
 
 namespace vorlane {
-namespace {
 
 Point turned(Point p, double degrees) {
     if (degrees == 0) return p;
@@ -13,13 +12,6 @@ Point turned(Point p, double degrees) {
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
-
-}  // namespace
-
-Rect Rect::around(Point centre, Size size) {
-    return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2,
-            centre.y + size.height / 2};
 }
 
 Rect Rect::intersection(const Rect& other) const {
@@ -36,11 +28,6 @@ Rect Rect::united(const Rect& other) const {
 
 Point Transform::apply(Point local) const {
     return origin + turned({local.x * scaleX, local.y * scaleY}, degrees);
-}
-
-Point Transform::unapply(Point outer) const {
-    const Point p = turned(outer - origin, -degrees);
-    return {p.x / scaleX, p.y / scaleY};
 }
 
 Rect Transform::apply(const Rect& local) const {

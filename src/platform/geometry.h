@@ -30,7 +30,10 @@ struct Rect {
     double right = 0;
     double bottom = 0;
 
-    static Rect around(Point centre, Size size);
+    static Rect around(Point centre, Size size) {
+        return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2,
+                centre.y + size.height / 2};
+    }
 
     double width() const { return right - left; }
     double height() const { return bottom - top; }
@@ -59,6 +62,9 @@ struct Color {
 
 inline constexpr Color kWhite{255, 255, 255, 255};
 
+/// A point turned about the origin.
+Point turned(Point p, double degrees);
+
 /// Takes an object's own coordinates to its holder's: scale, then turn, then move.
 struct Transform {
     Point origin;
@@ -67,7 +73,11 @@ struct Transform {
     double degrees = 0;
 
     Point apply(Point local) const;
-    Point unapply(Point outer) const;
+    /// Inline, as the hit test takes every point through every object that it passes.
+    Point unapply(Point outer) const {
+        const Point p = degrees == 0 ? outer - origin : turned(outer - origin, -degrees);
+        return {p.x / scaleX, p.y / scaleY};
+    }
     /// The upright box around a transformed one.
     Rect apply(const Rect& local) const;
     /// The transform of an object that stands at `inner` within this one.

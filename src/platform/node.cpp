@@ -79,10 +79,12 @@ Node& Node::add(const std::string& part, Point position, const Attributes& attri
 void Node::remove() {
     if (removed_ || !parent_) return;
     removed_ = true;
+    parent_->forgetReach();
     auto& siblings = parent_->children_;
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     stage_->retire(std::move(*self));
     siblings.erase(self);
+    stage_->tickersChanged();
 }
 
 void Node::removeChildren() {
@@ -94,6 +96,7 @@ void Node::bringToFront() {
     auto& siblings = parent_->children_;
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::rotate(self, self + 1, siblings.end());
+    stage_->tickersChanged();
 }
 
 bool Node::alive() const {
@@ -102,6 +105,7 @@ bool Node::alive() const {
 
 Node& Node::moveTo(Point position) {
     appearance_.place.origin = position;
+    forgetReach();
     return *this;
 }
 
@@ -118,17 +122,27 @@ Node& Node::glideTo(Point target, int ticks) {
 Node& Node::setScale(double scaleX, double scaleY) {
     appearance_.place.scaleX = scaleX;
     appearance_.place.scaleY = scaleY;
+    forgetReach();
     return *this;
 }
 
 Node& Node::setRotation(double degrees) {
     appearance_.place.degrees = degrees;
+    forgetReach();
     return *this;
 }
 
 Node& Node::setSize(Size size) {
     appearance_.size = size;
+    forgetReach();
     return *this;
+}
+
+void Node::forgetReach() {
+    reach_.known = false;
+    // The holder's reach depends on this object even where it left the object out, as a hidden one. Further
+    // out, the walk stops at a holder whose reach is not known, as none that is known was worked out from it.
+    for (Node* node = parent_; node && node->reach_.known; node = node->parent_) node->reach_.known = false;
 }
 
 Transform Node::toStage() const {
@@ -188,10 +202,12 @@ bool Node::dragged() const {
 
 void Node::every(int ticks, Action action) {
     timers_.push_back(std::make_shared<Timer>(Timer{stage_->now() + ticks, ticks, std::move(action)}));
+    stage_->tickersChanged();
 }
 
 void Node::after(int ticks, Action action) {
     timers_.push_back(std::make_shared<Timer>(Timer{stage_->now() + ticks, 0, std::move(action)}));
+    stage_->tickersChanged();
 }
 
 void Node::cancelTimers() {

@@ -158,7 +158,17 @@ private:
         long start;
     };
 
+    /// Where a finger can meet the object or anything in it, in its holder's coordinates: a box, or
+    /// anywhere when a panel within may take every tap. Worked out by the hit test when first needed.
+    struct Reach {
+        Rect box;
+        bool everywhere = false;
+        bool known = false;
+    };
+
     [[noreturn]] void throwMissing(std::string_view path) const;
+    /// Called on every change of place, size, visibility or children.
+    void forgetReach();
     Node* findNamed(std::string_view name) const;
     Text* mainText() const;
     Rect boundsUnder(const Transform& outer) const;
@@ -171,6 +181,7 @@ private:
     const Blueprint* blueprint_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     Appearance appearance_;
+    Reach reach_;
     std::vector<Animation> animations_;
     std::vector<std::shared_ptr<Timer>> timers_;
     Action tap_;

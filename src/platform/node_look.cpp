@@ -33,6 +33,7 @@ bool Node::showing() const {
 Node& Node::setVisible(bool visible) {
     if (visible && !appearance_.visible) startLayoutTweens();
     appearance_.visible = visible;
+    forgetReach();
     return *this;
 }
 

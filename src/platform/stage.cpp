@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "platform/blueprint.h"
 #include "platform/kit.h"
@@ -43,6 +44,8 @@ Node& Stage::build(const Blueprint& blueprint, Node& parent, const std::function
     }
 
     Node& node = *parent.children_.emplace_back(std::move(owned));
+    parent.forgetReach();
+    tickersChanged();
     node.stage_ = this;
     node.parent_ = &parent;
     node.blueprint_ = &blueprint;
@@ -76,6 +79,7 @@ void Stage::buildClip(Clip& clip, const std::string& layout) {
         clip.panel_ = source->source.flag("panel", clip.panel_);
         buildChildren(*source, clip);
     }
+    clip.forgetReach();
     clip.setUp();
 }
 
@@ -85,6 +89,7 @@ void Stage::followPlayhead(Node& node, int page) {
     const Pose pose = node.blueprint_->motion->at(page, {appearance.place, appearance.alpha});
     appearance.place = pose.place;
     appearance.alpha = pose.alpha;
+    node.forgetReach();
 }
 
 void Stage::run(const Action& action) {
@@ -106,16 +111,24 @@ void Stage::freeRetired() {
     retired_.clear();
 }
 
-void Stage::collectTicking(Node& node) {
+bool Stage::ticks(Node& node) {
     const Clip* clip = node.blueprint_->kind == Blueprint::Kind::clip ? node.asClip() : nullptr;
-    if (!node.timers_.empty() || (clip && clip->playing())) ticking_.push_back(&node);
+    return !node.timers_.empty() || (clip && clip->playing());
+}
+
+void Stage::collectTicking(Node& node) {
+    if (ticks(node)) ticking_.push_back(&node);
     for (const auto& each : node.children_) collectTicking(*each);
 }
 
 void Stage::tick() {
     ++now_;
-    ticking_.clear();
-    collectTicking(*root_);
+    if (std::exchange(tickersChanged_, false)) {
+        ticking_.clear();
+        collectTicking(*root_);
+    } else {
+        std::erase_if(ticking_, [](Node* node) { return !ticks(*node); });
+    }
     run([this] {
         for (Node* node : ticking_) {
             run([node] {

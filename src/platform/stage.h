@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/clip.h"
 
 namespace vorlane {
@@ -44,7 +46,9 @@ public:
     void dropFocus() { focus_ = nullptr; }
 
     /// The object that a finger at this point would reach: the topmost that listens or is solid.
-    Node* hit(Point point) const;
+    Node* hit(Point point) const { return hits({&point, 1}).front(); }
+    /// The same for several points, found in one walk of the tree.
+    std::vector<Node*> hits(std::span<const Point> points) const;
     Point finger() const { return finger_; }
     bool fingerDown() const { return fingerDown_; }
     /// The control that will be tapped if the finger lifts where it is.
@@ -67,15 +71,28 @@ private:
     void beginDrag(Node& node);
     void retire(std::unique_ptr<Node> node) { retired_.push_back(std::move(node)); }
     void freeRetired();
+    /// True while an object has timers or is a clip that plays.
+    static bool ticks(Node& node);
     void collectTicking(Node& node);
-    Node* hitWithin(Node& node, Point outer, Node* listener) const;
+    /// Marks the list of ticking objects as out of date: an object came, went, moved among its siblings, or
+    /// may have begun to tick.
+    void tickersChanged() { tickersChanged_ = true; }
+    struct Probes;
+    /// An object's reach, worked out again, with those of its children, once a change has made it unknown.
+    const Node::Reach& reach(Node& node) const;
+    /// Answers the probes whose answer is still empty, which are in the coordinates of the object that
+    /// holds `node`, and counts those answered.
+    std::size_t hitWithin(Node& node, const Probes& outer, Node* listener) const;
     Text* focusedText() const;
 
     Factory factory_;
     std::unique_ptr<Node> root_;
     std::unique_ptr<Clip> standIn_;
     std::vector<std::unique_ptr<Node>> retired_;
+    /// The objects that tick, in the order of the tree. Objects only stop ticking between the changes that
+    /// `tickersChanged` marks, so the tree is walked again only after one of them.
     std::vector<Node*> ticking_;
+    bool tickersChanged_ = true;
     long now_ = 0;
     int eventDepth_ = 0;
 

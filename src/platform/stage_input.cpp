@@ -1,5 +1,9 @@
 // The members of Stage that follow the finger and the keyboard.
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "platform/stage.h"
 #include "platform/strings.h"
 
@@ -13,25 +17,110 @@ void call(Action handler) {
 
 }  // namespace
 
-Node* Stage::hit(Point point) const {
-    return kStageRect.contains(point) ? hitWithin(*root_, point, nullptr) : nullptr;
+/// Points on their way down the tree, in the coordinates of the object that they have reached. They are
+/// few, so that each object can hold its own on the stack.
+struct Stage::Probes {
+    struct Probe {
+        double x;
+        double y;
+        Node** answer;
+        bool inside;  ///< Within that object's own box.
+    };
+
+    static constexpr std::size_t kMost = 32;
+
+    void add(Point point, Node** answer, bool inside) {
+        each[count++] = {point.x, point.y, answer, inside};
+        spread = count == 1 ? Rect{point.x, point.y, point.x, point.y}
+                            : Rect{std::min(spread.left, point.x), std::min(spread.top, point.y),
+                                   std::max(spread.right, point.x), std::max(spread.bottom, point.y)};
+    }
+
+    /// False when none of the points can be within a box.
+    bool mayMeet(const Rect& box) const {
+        return spread.left <= box.right && spread.right >= box.left && spread.top <= box.bottom &&
+               spread.bottom >= box.top;
+    }
+
+    std::span<const Probe> all() const { return {each.data(), count}; }
+
+    std::array<Probe, kMost> each;
+    std::size_t count = 0;
+    Rect spread;  ///< Around all the points, edges included.
+};
+
+std::vector<Node*> Stage::hits(std::span<const Point> points) const {
+    std::vector<Node*> found(points.size());
+    for (std::size_t first = 0; first < points.size(); first += Probes::kMost) {
+        Probes probes;
+        for (std::size_t i = first; i < std::min(points.size(), first + Probes::kMost); ++i) {
+            if (kStageRect.contains(points[i])) probes.add(points[i], &found[i], false);
+        }
+        if (probes.count > 0) hitWithin(*root_, probes, nullptr);
+    }
+    return found;
 }
 
-Node* Stage::hitWithin(Node& node, Point outer, Node* listener) const {
+const Node::Reach& Stage::reach(Node& node) const {
+    Node::Reach& reach = node.reach_;
+    if (reach.known) return reach;
     const Appearance& appearance = node.appearance_;
-    if (!appearance.visible) return nullptr;
-    const Point point = appearance.place.unapply(outer);
-    const bool inside = Rect::around({}, appearance.size).contains(point);
-    if (appearance.clipped && !inside) return nullptr;
+    const Rect box = Rect::around({}, appearance.size);
+    Rect within = box.empty() ? Rect{} : box;
+    reach.everywhere = false;
+    // A clipped object keeps all its taps within its box.
+    if (!appearance.clipped) {
+        const Clip* clip = node.asClip();
+        reach.everywhere = clip && clip->panel_;
+        for (const auto& child : node.children_) {
+            if (!child->visible()) continue;
+            const Node::Reach& inner = this->reach(*child);
+            reach.everywhere = reach.everywhere || inner.everywhere;
+            within = within.united(inner.box);
+        }
+    }
+    // A margin far wider than rounding, so that a point that the test below finds inside is always within.
+    const Rect outer = appearance.place.apply(within);
+    const double margin = 1e-6 + 1e-9 * (std::abs(outer.left) + std::abs(outer.right) + std::abs(outer.top) +
+                                         std::abs(outer.bottom));
+    reach.box = within.empty() ? Rect{}
+                               : Rect{outer.left - margin, outer.top - margin, outer.right + margin,
+                                      outer.bottom + margin};
+    reach.known = true;
+    return reach;
+}
+
+std::size_t Stage::hitWithin(Node& node, const Probes& outer, Node* listener) const {
+    const Appearance& appearance = node.appearance_;
+    if (!appearance.visible) return 0;
+    const Node::Reach& bounds = reach(node);
+    if (!bounds.everywhere && !outer.mayMeet(bounds.box)) return 0;
+    const Rect box = Rect::around({}, appearance.size);
+    Probes own;
+    for (const Probes::Probe& probe : outer.all()) {
+        if (*probe.answer || !(bounds.everywhere || bounds.box.contains({probe.x, probe.y}))) continue;
+        const Point point = appearance.place.unapply({probe.x, probe.y});
+        const bool inside = box.contains(point);
+        if (inside || !appearance.clipped) own.add(point, probe.answer, inside);
+    }
+    if (own.count == 0) return 0;
 
     // What lies inside a control is part of that control.
     if (node.listens() || !node.enabled_) listener = &node;
-    for (auto each = node.children_.rbegin(); each != node.children_.rend(); ++each) {
-        if (Node* found = hitWithin(**each, point, listener)) return found;
+    std::size_t open = own.count;
+    for (auto each = node.children_.rbegin(); each != node.children_.rend() && open > 0; ++each)
+        open -= hitWithin(**each, own, listener);
+    if (open == 0) return own.count;
+    const bool blocks = node.blocksStage();
+    Node* const answer = blocks ? &node : listener ? listener : appearance.solid ? &node : nullptr;
+    if (!answer) return own.count - open;
+    for (const Probes::Probe& probe : own.all()) {
+        if (!*probe.answer && (blocks || probe.inside)) {
+            *probe.answer = answer;
+            --open;
+        }
     }
-    if (node.blocksStage()) return &node;
-    if (!inside) return nullptr;
-    return listener ? listener : appearance.solid ? &node : nullptr;
+    return own.count - open;
 }
 
 const Node* Stage::pressed() const {

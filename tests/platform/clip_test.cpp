@@ -148,6 +148,90 @@ TEST_F(Clips, TheTopmostVisibleControlGetsTheTapAndAnOpenPanelBlocksWhatIsBeneat
     EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(Clips, ATapFindsAControlWhereverItHasGoneAndWhateverHasComeOverItSince) {
+    Clip& clip = open(R"(<group name="g"><zone name="bt" x="100" y="100" w="40" h="40"/></group>
+                         <group name="frame" x="600" y="100" w="100" h="100" clipped="true"/>
+                         <clip name="pop" panel="true"><page n="2"/></clip>)");
+    Node& group = clip.child("g");
+    Node& bt = clip.child("g.bt").onTap(note("bt"));
+    Node* cover = nullptr;
+    const auto zone = [](Node& parent, double x, double y) -> Node& {
+        return parent.add("zone", {x, y}, {{"w", "50"}, {"h", "50"}}).onTap([] {});
+    };
+    const auto move = [](Node& node, double x, double y) { node.moveTo({x, y}); };
+    std::vector<Point> grid;
+    for (double x = 0; x < 800; x += 25) {
+        for (double y = 0; y < 480; y += 15) grid.push_back({x + 0.5, y + 0.25});
+    }
+    using Spot = std::optional<Point>;
+    struct Change {
+        const char* what;
+        Action change;
+        Spot on;   ///< Where the control is now.
+        Spot off;  ///< Where it is not, or is covered.
+    };
+    const Change changes[] = {
+        {"moved", [&] { move(bt, 200, 100); }, Point{200, 100}, Point{100, 100}},
+        {"its group moved", [&] { move(group, 0, 100); }, Point{200, 200}, Point{200, 100}},
+        {"its group grown", [&] { group.setScale(2); }, Point{435, 300}, Point{200, 200}},
+        {"its group shrunk", [&] { group.setScale(1); }, Point{200, 200}, Point{435, 300}},
+        {"widened", [&] { bt.setSize(Size(120, 20)); }, Point{255, 200}, Point{200, 215}},
+        {"turned", [&] { bt.setRotation(90); }, Point{200, 255}, Point{255, 200}},
+        {"hidden as its group moves",
+         [&] {
+             move(group, 0, 150);
+             bt.hide();
+         },
+         {},
+         Point{200, 305}},
+        {"shown", [&] { bt.show(); }, Point{200, 305}, {}},
+        {"covered", [&] { cover = &zone(clip, 200, 300); }, Point{200, 250}, Point{200, 305}},
+        {"uncovered", [&] { cover->remove(); }, Point{200, 305}, {}},
+        {"beside a clipped box", [&] { zone(clip.child("frame"), 80, 0); }, {}, {}},
+        {"under what the box hides", [&] { move(bt.setRotation(0), 680, -50); }, Point{680, 100}, {}},
+        {"under an open panel", [&] { clip.clip("pop").go(2); }, {}, Point{680, 100}},
+    };
+    for (const auto& [what, change, on, off] : changes) {
+        stage.hits(grid);  // Whatever the hit test keeps from the tree as it was.
+        stage.run(change);
+        if (on) {
+            EXPECT_EQ(stage.hit(*on), &bt) << what;
+        }
+        if (off) {
+            EXPECT_NE(stage.hit(*off), &bt) << what;
+        }
+        const std::vector<Node*> together = stage.hits(grid);
+        for (std::size_t i = 0; i < grid.size(); ++i)
+            ASSERT_EQ(together[i], stage.hit(grid[i])) << what << " at " << grid[i].x << "," << grid[i].y;
+    }
+}
+
+TEST_F(Clips, WhatBeginsToTickLaterTicksAndAllTickInTheOrderOfTheTree) {
+    Clip& clip = open(R"(<group name="a"/><group name="b"/><clip name="c" pages="2"/>)");
+    Node& a = clip.child("a");
+    Node& b = clip.child("b");
+    Clip& c = clip.clip("c");
+    c.onPage(2, note("c"));
+    c.onPage(1, [&] { c.stop(); });
+    const auto ticked = [&](const Action& change) {
+        tick(1);  // The stage has seen what ticks.
+        log.clear();
+        change();
+        tick(2);
+        return log;
+    };
+    EXPECT_EQ(ticked([&] { b.every(1, note("b")); }), (Log{"b", "b"}));
+    EXPECT_EQ(ticked([&] { a.after(1, note("a")); }), (Log{"a", "b", "b"}));
+    EXPECT_EQ(ticked([&] { c.play(); }), (Log{"b", "c", "b"}));
+    EXPECT_EQ(ticked([&] { a.onTick(note("a")); }), (Log{"a", "b", "a", "b"}));
+    EXPECT_EQ(ticked([&] { a.bringToFront(); }), (Log{"b", "a", "b", "a"}));
+    EXPECT_EQ(ticked([&] { b.remove(); }), (Log{"a", "a"}));
+    const auto playing = [&] {
+        clip.add("clip", {}, {{"pages", "2"}, {"playing", "true"}}).asClip()->onPage(2, note("d"));
+    };
+    EXPECT_EQ(ticked(playing), (Log{"a", "d", "a"}));
+}
+
 TEST_F(Clips, ADragFollowsTheFingerUntilItIsEndedAndIsReleasedAnywhere) {
     Node& box = open(R"(<zone name="box" x="50" y="50" w="60" h="60"/>)").child("box");
     box.onPress([&] { box.startDrag(); }).onRelease(note("released")).onTap(note("tapped"));

@@ -108,13 +108,15 @@ std::optional<Point> Harness::reach(const Node& target) const {
         if (!hit || !hit->listens() || !hit->enabled()) return false;
         return target.listens() ? hit == &target : within(hit, target) || within(&target, *hit);
     };
+    std::vector<Point> points;
     for (double down : kShares) {
-        for (double across : kShares) {
-            const Point point{box.left + box.width() * across, box.top + box.height() * down};
-            if (reaches(palco_->stage().hit(point))) return point;
-        }
+        for (double across : kShares)
+            points.push_back({box.left + box.width() * across, box.top + box.height() * down});
     }
-    return std::nullopt;
+    const std::vector<Node*> hits = palco_->stage().hits(points);
+    const auto first = std::ranges::find_if(hits, reaches);
+    if (first == hits.end()) return std::nullopt;
+    return points[first - hits.begin()];
 }
 
 Point Harness::pointOn(std::string_view path) const {
