@@ -4,6 +4,8 @@
 
 #include "core/cast.h"
 #include "core/view.h"
+#include "platform/fonts.h"
+#include "platform/typesetter.h"
 
 namespace vorlane {
 
@@ -47,7 +49,39 @@ Status statusOf(const Palco& palco, const std::string& name, const Relations& or
 void Card::setUp() {
     // Page 1 is the blank, and the last stands for everyone who is not a character.
     setPageCount(static_cast<int>(allCharacters().size()) + 2);
+    for (auto [spot, name] : {std::pair{&label_, "texto"}, std::pair{&plate_, "placa"}}) {
+        if (const Node* node = find(name)) *spot = {node->position(), node->size(), node->visible()};
+    }
     showMember(element()["who"]);
+}
+
+void Card::fitName() {
+    Node* label = find("texto");
+    Node* plate = find("placa");
+    runsOver_ = false;
+    if (!label) return;
+    label->moveTo(label_.at).setSize(label_.box);
+    if (plate) plate->moveTo(plate_.at).setSize(plate_.box).setVisible(plate_.shown);
+    const Text& text = std::get<Text>(label->appearance().look);
+    if (typeset(text, label_.box).size >= kSmallestReadable) return;
+
+    // Wider, as far as the card lets a name run past its plate, with a little to spare for rounding.
+    const double margin = (plate_.box.width - label_.box.width) / 2;
+    const double needed = fonts::width(text.font, text.words) * kSmallestReadable + 0.2;
+    Size wide = label_.box, tall = label_.box;
+    wide.width = std::max(needed, label_.box.width);
+    tall.height += kSmallestReadable * 1.2;
+    const bool widens = wide.width <= label_.box.width + 2 * element().number("spread");
+    const Size box = widens ? wide : tall;
+    // A second line grows upwards, over the foot of the portrait, and keeps the plate's lower edge.
+    const Point lift{0, (label_.box.height - box.height) / 2};
+    label->moveTo(label_.at + lift).setSize(box);
+    if (plate) {
+        plate->moveTo(plate_.at + lift)
+            .setSize({box.width + 2 * margin, plate_.box.height + box.height - label_.box.height});
+        runsOver_ = box.width + 2 * margin > size().width;
+        plate->setVisible(plate_.shown || runsOver_ || !widens);
+    }
 }
 
 Card& Card::showMember(const std::string& name) {
@@ -57,6 +91,7 @@ Card& Card::showMember(const std::string& name) {
     const bool drawn = nome_.find('/') == nome_.npos && !drawingSize("portraits/" + nome_).empty();
     child("retrato").setDrawing("portraits/" + (drawn ? nome_ : kNinguem));
     if (Node* label = find("texto")) label->setText(someone ? shownName(name) : "");
+    fitName();
     const auto index = std::ranges::find(allCharacters(), name) - allCharacters().begin();
     Clip::go(someone ? static_cast<int>(index) + 2 : 1);
     return *this;

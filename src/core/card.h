@@ -32,6 +32,8 @@ public:
     /// Shows a member with the badge of the last relation that holds.
     Card& showMember(const std::string& name, const Relations& order);
     const std::string& nome() const { return nome_; }
+    /// True when the name runs past the card's sides, as a long name does on a small card.
+    bool nameRunsOver() const { return runsOver_; }
 
     Card& mark(Mark mark);
     Card& badge(Status status);
@@ -41,10 +43,21 @@ public:
     void go(const Page& page) override;
 
 private:
+    /// Where the name and its plate stand as the layout has them.
+    struct Spot {
+        Point at;
+        Size box;
+        bool shown = false;
+    };
+
     void setUp() override;
+    /// Gives the name the room it needs to be drawn at a size that reads well.
+    void fitName();
 
     Palco& palco_;
     std::string nome_ = kNinguem;
+    Spot label_, plate_;
+    bool runsOver_ = false;
 };
 
 }  // namespace vorlane

@@ -88,10 +88,16 @@ CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick)
         styleOf(kind == Grid::presenter && count > kPresenterCells ? Grid::presenterCast : kind);
     auto& grid = static_cast<CastGrid&>(palco.screen().add("clip", {}, {{"class", "castGrid"}}));
     grid.setName(styleOf(kind).name);
+    grid.names_ = names;
     for (int i = 0; i < count; ++i) {
         Node& cell =
             grid.add(style.cell, style.arrangement(i, count)).setName(names[i]).animate("arrive", i / 3);
         cell.get<Card>(style.portrait).showMember(names[i], style.badges);
+    }
+    // A name that runs past its cell lies over the ends of its neighbours' plates, not under them.
+    for (int i = 0; i < count; ++i) {
+        if (Node* cell = grid.find(names[i]); cell && cell->get<Card>(style.portrait).nameRunsOver())
+            cell->bringToFront();
     }
     if (pick) {
         grid.onEveryPick([&grid, pick = std::move(pick)](const std::string& name) {

@@ -45,9 +45,12 @@ public:
 
     /// Makes taps call `pick` and leave the grid standing.
     void onEveryPick(Pick pick);
-    int count() const { return static_cast<int>(children().size()); }
-    /// A cell by its index from 0.
-    Node& cell(int index) const { return *children().at(static_cast<std::size_t>(index)); }
+    int count() const { return static_cast<int>(names_.size()); }
+    /// A cell by its index from 0, in the order of the names given.
+    Node& cell(int index) const { return child(names_.at(static_cast<std::size_t>(index))); }
+
+private:
+    Names names_;
 };
 
 }  // namespace vorlane

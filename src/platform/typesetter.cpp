@@ -14,15 +14,24 @@ constexpr double kShrinkStep = 0.96;
 constexpr double kLinePitch = 1.2;
 constexpr double kOutlineWidth = 0.11;
 
-/// The pieces that a line may break after, each with its trailing space. Lists of names have only commas.
+/// The pieces that a line may break after, each with its trailing space. Lists of names have only commas,
+/// and a hyphenated name such as "Homem-Pipoca" may break after its hyphen (but "Prepare-se" may not).
 std::vector<std::string> breakablePieces(const std::string& words) {
     std::vector<std::string> pieces(1);
     for (std::size_t i = 0; i < words.size(); ++i) {
         pieces.back() += words[i];
         const bool betweenNames = words[i] == ',' && words[i + 1] >= 'A';
-        if (words[i] == ' ' || words[i] == '\n' || betweenNames) pieces.emplace_back();
+        const bool inName =
+            words[i] == '-' && i > 0 && words[i - 1] != ' ' && words[i + 1] >= 'A' && words[i + 1] <= 'Z';
+        if (words[i] == ' ' || words[i] == '\n' || betweenNames || inName) pieces.emplace_back();
     }
     return pieces;
+}
+
+/// The next size to try: a text that shrinks past the smallest size that reads well tries that size first.
+double smaller(double size) {
+    const double next = std::max(kSmallestSize, size * kShrinkStep);
+    return size > kSmallestReadable && next < kSmallestReadable ? kSmallestReadable : next;
 }
 
 /// Breaks lines at `room`, in units of the text's size. Returns false when a word is wider than a line.
@@ -96,7 +105,7 @@ TextBlock typeset(const Text& text, Size box) {
     const std::string words = text.shown();
     const std::vector<std::string> pieces = breakablePieces(words);
     TextBlock block;
-    for (block.size = text.size;; block.size = std::max(kSmallestSize, block.size * kShrinkStep)) {
+    for (block.size = text.size;; block.size = smaller(block.size)) {
         const bool narrowEnough = wrap(text.font, pieces, box.width / block.size, block.lines);
         block.height = heightOf(block.lines.size(), block.size);
         if (narrowEnough && block.height <= box.height) return block;

@@ -10,6 +10,8 @@ namespace vorlane {
 
 /// How tall an emoji is beside letters of size 1.
 inline constexpr double kEmojiHeight = 1.1;
+/// The smallest size at which words read well on a phone. Text shrinks below it only when nothing else fits.
+inline constexpr double kSmallestReadable = 13;
 
 /// A text broken into lines at the size at which it fits its box.
 struct TextBlock {

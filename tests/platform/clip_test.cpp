@@ -404,5 +404,13 @@ TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
     EXPECT_TRUE(cut.overflows && cut.height <= 24);
 }
 
+TEST(Typesetting, ANameBreaksAtItsHyphenAndShrinkingStopsAtThirteenWhereThatFits) {
+    const Text name{.words = "Homem-Pipoca", .font = Font::bold, .size = 13};
+    EXPECT_EQ(typeset(name, {68, 31}).lines, (std::vector<std::string>{"Homem-", "Pipoca"}));
+    EXPECT_EQ(typeset({.words = "Prepare-se", .font = Font::bold, .size = 13}, {50, 31}).lines.size(), 1u);
+    // A step of 4% would go from 13.4 straight to 12.86.
+    EXPECT_EQ(typeset({.words = "Homem-Pipoca", .font = Font::bold, .size = 13.4}, {90, 16}).size, 13);
+}
+
 }  // namespace
 }  // namespace vorlane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -30,15 +31,20 @@ bool within(const Node* node, const Node& outer) {
 }
 
 /// What is wrong with a text, or null. Verdicts are kept, since a season shows the same texts again and
-/// again.
+/// again. A text is judged by the size it is drawn at, once it has shrunk to fit its box.
 const char* textBlemish(const Node& node) {
-    static std::map<std::pair<const Element*, std::string>, const char*> verdicts;
+    using Key = std::tuple<const Element*, std::string, double, double, double>;
+    static std::map<Key, const char*> verdicts;
     const Text& text = std::get<Text>(node.appearance().look);
-    const auto [verdict, fresh] = verdicts.try_emplace({&node.element(), text.words});
+    const Size box = node.size();
+    const auto [verdict, fresh] =
+        verdicts.try_emplace({&node.element(), text.words, text.size, box.width, box.height});
     if (fresh && !text.editable) {
-        if (typeset(text, node.size()).overflows) verdict->second = "overflows its box";
+        const TextBlock block = typeset(text, box);
+        if (block.overflows) verdict->second = "overflows its box";
         if (!fonts::canDraw(text.font, text.words)) verdict->second = "has a character that no font draws";
-        if (text.size < kSmallestText && node.element().tag != "emoji") verdict->second = "is set too small";
+        if (node.element().tag != "emoji" && block.size < kSmallestText)
+            verdict->second = text.size < kSmallestText ? "is set too small" : "shrinks too small to fit";
     }
     return verdict->second;
 }

@@ -1,6 +1,10 @@
-// What counts as words hidden under a control. Every test that looks for blemishes, and the gallery, judge
-// each screen by this: a few parts are laid on the main menu, in a stretch of sky where nothing else stands.
+// What counts as a blemish: words hidden under a control, text drawn too small, names that crowd each other.
+// Every test that looks for blemishes, and the gallery, judge each screen by this: a few parts are laid on
+// the main menu, in a stretch of sky where nothing else stands.
 
+#include "core/cast_grid.h"
+#include "platform/fonts.h"
+#include "platform/typesetter.h"
 #include "support/game_test.h"
 
 namespace vorlane {
@@ -93,6 +97,48 @@ INSTANTIATE_TEST_SUITE_P(Layerings, WordsUnderAControl, testing::ValuesIn(kLayer
                              std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
                              return name;
                          });
+
+using Looks = GameTest;
+
+TEST_F(Looks, ATextThatShrinksBelowTheSmallestReadableSizeToFitIsABlemish) {
+    show("inicial");
+    run([this] {
+        palco().screen().add("body", kSky,
+                             {{"name", "frase"}, {"w", "90"}, {"h", "24"}, {"text", "Uma frase que corre"}});
+    });
+    EXPECT_EQ(blemishes(), Names{"frase \"Uma frase que corre\" shrinks too small to fit"});
+}
+
+/// How far the letters of a centred text reach to either side of its centre.
+double halfWidth(const Node& label) {
+    const Text& text = std::get<Text>(label.appearance().look);
+    const TextBlock block = typeset(text, label.size());
+    double widest = 0;
+    for (const std::string& line : block.lines) widest = std::max(widest, fonts::width(text.font, line));
+    return widest * block.size / 2;
+}
+
+// The longest names side by side, in the closest rows of cards that the game has.
+TEST_F(Looks, LongNamesOnCardsReadWellAndKeepClearOfTheirNeighbours) {
+    show("inicial");
+    for (Grid grid : {Grid::presenter, Grid::customCast}) {
+        const Names row = {"Adamastor", "Homem-Pipoca", "LocaDePedra", "Monsenhor", "Old Maids"};
+        CastGrid* cells = nullptr;
+        run([&] { cells = &CastGrid::open(palco(), grid, row); });
+        tick(30);
+        EXPECT_EQ(blemishes(), Names{});
+        for (int i = 0; i < cells->count(); ++i) {
+            const Node& label = cells->cell(i).child("icon.texto");
+            EXPECT_EQ(label.text(), row[i]);
+            if (i == 0) continue;
+            const Node& before = cells->cell(i - 1).child("icon.texto");
+            EXPECT_LT(halfWidth(label) + halfWidth(before),
+                      label.bounds().centre().x - before.bounds().centre().x)
+                << row[i];
+        }
+        run([&] { CastGrid::close(palco(), grid); });
+    }
+}
 
 }  // namespace
 }  // namespace vorlane
