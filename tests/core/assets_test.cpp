@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/cast.h"
+#include "game.h"
 #include "platform/assets.h"
 #include "platform/blueprint.h"
 #include "platform/fonts.h"
@@ -111,6 +112,39 @@ using Assets = GameTest;
 TEST_F(Assets, EveryLayoutLoadsAndItsFixedPartsFit) {
     for (const std::string& layout : filesIn("layouts", ".xml"))
         checkFixedParts(Blueprint::ofLayout(layout), layout);
+}
+
+/// The bytes that a compiled layout holds for its objects: their blueprints, lists and words.
+std::size_t heldBytes(const std::string& text) {
+    return text.capacity() > 15 ? text.capacity() + 1 : 0;
+}
+
+std::size_t heldBytes(const Blueprint& blueprint) {
+    std::size_t bytes = sizeof(Blueprint) +
+                        (blueprint.children.capacity() - blueprint.children.size()) * sizeof(Blueprint) +
+                        blueprint.source.attributes.capacity() * sizeof(blueprint.source.attributes[0]) +
+                        heldBytes(blueprint.source.tag) + heldBytes(blueprint.source.text) +
+                        blueprint.tweens.capacity() * sizeof(const Tween*);
+    for (const auto& [name, value] : blueprint.source.attributes) bytes += heldBytes(name) + heldBytes(value);
+    if (const auto* text = std::get_if<Text>(&blueprint.appearance.look)) bytes += heldBytes(text->words);
+    for (const Blueprint& child : blueprint.children) bytes += heldBytes(child);
+    return bytes;
+}
+
+// The game keeps each layout that it has shown compiled for good, so their size is a floor under its memory.
+// A compiled object keeps what its screen needs to make it, and no second copy of its box, colours and font.
+TEST_F(Assets, CompiledLayoutsOfEveryScreenStayWithinTheirBudget) {
+    CheckedGame game;
+    game.midSeason(3);
+    std::set<std::string> layouts;
+    for (const CatalogEntry& entry : gameCatalog()) {
+        if (entry.kind != CatalogEntry::screen && entry.kind != CatalogEntry::minigame) continue;
+        game.show(entry.name);
+        layouts.insert(entry.layout);
+    }
+    std::size_t bytes = 0;
+    for (const std::string& layout : layouts) bytes += heldBytes(Blueprint::ofLayout(layout));
+    EXPECT_LE(bytes, 18u << 20) << layouts.size() << " layouts";
 }
 
 TEST_F(Assets, EveryTextFileParsesAndCanBeDrawn) {
