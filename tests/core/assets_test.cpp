@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/blueprint.h"
 #include "platform/fonts.h"
+#include "platform/strings.h"
 #include "platform/typesetter.h"
 #include "support/game_test.h"
 
@@ -145,6 +148,16 @@ TEST_F(Assets, CompiledLayoutsOfEveryScreenStayWithinTheirBudget) {
     std::size_t bytes = 0;
     for (const std::string& layout : layouts) bytes += heldBytes(Blueprint::ofLayout(layout));
     EXPECT_LE(bytes, 18u << 20) << layouts.size() << " layouts";
+}
+
+// The emoji font keeps its own copy of each emoji it has drawn, some 70 KB apiece, beside the pictures that
+// the sprites keep; a season shows hundreds of them.
+TEST_F(Assets, DrawingManyEmojiKeepsLittleOfThemInTheFont) {
+    const auto heap = [] { return mallinfo2().uordblks; };
+    fonts::emoji(encode(U"\U0001F451"), 64);
+    const std::size_t before = heap();
+    for (char32_t c = U'\U0001F400'; c < U'\U0001F4C0'; ++c) fonts::emoji(encode(std::u32string(1, c)), 64);
+    EXPECT_LT(heap() - before, 4u << 20);
 }
 
 TEST_F(Assets, EveryTextFileParsesAndCanBeDrawn) {
