@@ -145,28 +145,48 @@ Appearance readAppearance(const Element& element, const Kit& kit) {
 }
 
 /// Reads "2", "3-57" or "2,5,9-11". A page that gives no number follows the highest so far.
-void readPage(Blueprint& page, Blueprint& clip, int& highest) {
-    for (const std::string& range : split(page.source["n"], ',')) {
+void readPage(const Element& element, Blueprint& page, Blueprint& clip, int& highest) {
+    for (const std::string& range : split(element["n"], ',')) {
         const auto dash = range.find('-');
         const int first = std::atoi(range.c_str());
         page.ranges.emplace_back(first, dash == range.npos ? first : std::atoi(range.c_str() + dash + 1));
     }
-    const auto labels = split(page.source["label"], ',');
+    const auto labels = split(element["label"], ',');
     if (page.ranges.empty()) {
         page.ranges.emplace_back(highest + 1, highest + std::max<int>(1, labels.size()));
     }
     int number = page.ranges.front().first;
     for (const std::string& label : labels) clip.labels[label] = number++;
     for (const auto& range : page.ranges) highest = std::max(highest, range.second);
-    page.kept = page.source.flag("keep");
-    page.through = page.source.flag("through");
+    page.kept = element.flag("keep");
+    page.through = element.flag("through");
+}
+
+/// The attributes that the compiled fields do not already hold: a part's parameters, which code may read,
+/// and what making the object needs. A layout's thousands of objects would otherwise each keep their
+/// boxes, colours and fonts twice over.
+std::vector<std::pair<std::string, std::string>> unread(const Element& element) {
+    static const Words compiled = [] {
+        Words words;
+        addWords(words, kCommonAttributes);
+        addWords(words, kShapeAttributes);
+        addWords(words, kTextAttributes);
+        addWords(words, "src masked limit pages n label keep through");
+        words.erase("name");
+        return words;
+    }();
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& attribute : element.attributes) {
+        if (!compiled.contains(attribute.first)) kept.push_back(attribute);
+    }
+    kept.shrink_to_fit();
+    return kept;
 }
 
 Blueprint compile(const Element& element, const Kit& kit, Blueprint* clip, int* highestPage) {
     checkSpelling(element, kit);
     Blueprint result;
     result.kit = &kit;
-    result.source = {element.tag, element.attributes, element.text, {}};
     result.appearance = readAppearance(element, kit);
     for (const std::string& name : split(element["tween"], ' ')) {
         if (const Tween* tween = kit.tween(name)) result.tweens.push_back(tween);
@@ -180,7 +200,7 @@ Blueprint compile(const Element& element, const Kit& kit, Blueprint* clip, int* 
         highestPage = &ownHighestPage;
     } else if (element.tag == "page" && clip) {
         result.kind = Blueprint::Kind::page;
-        readPage(result, *clip, *highestPage);
+        readPage(element, result, *clip, *highestPage);
     }
     for (const Element& child : element.children) {
         if (child.tag != "key") {
@@ -190,6 +210,8 @@ Blueprint compile(const Element& element, const Kit& kit, Blueprint* clip, int* 
         }
     }
     result.pageCount = std::max(ownHighestPage, element.integer("pages", 1));
+    result.children.shrink_to_fit();
+    result.source = {element.tag, unread(element), element.text, {}};
     return result;
 }
 

@@ -26,7 +26,8 @@ struct Blueprint {
 
     Kind kind = Kind::object;
     const Kit* kit = nullptr;
-    Element source;  ///< The element's attributes and words, without its children.
+    /// The element's tag, words and the attributes that the fields below do not hold, without its children.
+    Element source;
     Appearance appearance;
     std::vector<const Tween*> tweens;
     int delay = 0;

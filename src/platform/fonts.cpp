@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kMeasuringSize = 128;  ///< Large, so that rounding to pixels does not change where lines break.
 constexpr int kEmojiSize = 109;      ///< The only size that the emoji font has.
+/// Each emoji that the font draws stays in its own store of some 70 KB a picture, up to 256 of them, long
+/// after the drawn pictures have been kept or thrown away by their holders.
+constexpr int kEmojiDrawingsKept = 16;
 constexpr std::size_t kMostWidthsKept = 20000;
 constexpr std::size_t kMostPens = 8;  ///< Sizes and outlines kept open for each typeface.
 constexpr SDL_Color kInk{255, 255, 255, 255};
@@ -155,6 +158,12 @@ Letters letters(Font font, const std::string& words, int pixels, int outline) {
 }
 
 Picture emoji(const std::string& words, int height) {
+    static int drawn = 0;
+    if (++drawn > kEmojiDrawingsKept) {
+        // Setting the size forgets all that the font has drawn.
+        TTF_SetFontSize(emojiFont(), kEmojiSize);
+        drawn = 1;
+    }
     const Picture full = Picture::take(TTF_RenderUTF8_Blended(emojiFont(), words.c_str(), kInk));
     return full.height() == 0 ? full : full.resized(full.width() * height / full.height(), height);
 }

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -6,9 +8,11 @@
 #include <set>
 
 #include "core/cast.h"
+#include "game.h"
 #include "platform/assets.h"
 #include "platform/blueprint.h"
 #include "platform/fonts.h"
+#include "platform/strings.h"
 #include "platform/typesetter.h"
 #include "support/game_test.h"
 
@@ -111,6 +115,49 @@ using Assets = GameTest;
 TEST_F(Assets, EveryLayoutLoadsAndItsFixedPartsFit) {
     for (const std::string& layout : filesIn("layouts", ".xml"))
         checkFixedParts(Blueprint::ofLayout(layout), layout);
+}
+
+/// The bytes that a compiled layout holds for its objects: their blueprints, lists and words.
+std::size_t heldBytes(const std::string& text) {
+    return text.capacity() > 15 ? text.capacity() + 1 : 0;
+}
+
+std::size_t heldBytes(const Blueprint& blueprint) {
+    std::size_t bytes = sizeof(Blueprint) +
+                        (blueprint.children.capacity() - blueprint.children.size()) * sizeof(Blueprint) +
+                        blueprint.source.attributes.capacity() * sizeof(blueprint.source.attributes[0]) +
+                        heldBytes(blueprint.source.tag) + heldBytes(blueprint.source.text) +
+                        blueprint.tweens.capacity() * sizeof(const Tween*);
+    for (const auto& [name, value] : blueprint.source.attributes) bytes += heldBytes(name) + heldBytes(value);
+    if (const auto* text = std::get_if<Text>(&blueprint.appearance.look)) bytes += heldBytes(text->words);
+    for (const Blueprint& child : blueprint.children) bytes += heldBytes(child);
+    return bytes;
+}
+
+// The game keeps each layout that it has shown compiled for good, so their size is a floor under its memory.
+// A compiled object keeps what its screen needs to make it, and no second copy of its box, colours and font.
+TEST_F(Assets, CompiledLayoutsOfEveryScreenStayWithinTheirBudget) {
+    CheckedGame game;
+    game.midSeason(3);
+    std::set<std::string> layouts;
+    for (const CatalogEntry& entry : gameCatalog()) {
+        if (entry.kind != CatalogEntry::screen && entry.kind != CatalogEntry::minigame) continue;
+        game.show(entry.name);
+        layouts.insert(entry.layout);
+    }
+    std::size_t bytes = 0;
+    for (const std::string& layout : layouts) bytes += heldBytes(Blueprint::ofLayout(layout));
+    EXPECT_LE(bytes, 18u << 20) << layouts.size() << " layouts";
+}
+
+// The emoji font keeps its own copy of each emoji it has drawn, some 70 KB apiece, beside the pictures that
+// the sprites keep; a season shows hundreds of them.
+TEST_F(Assets, DrawingManyEmojiKeepsLittleOfThemInTheFont) {
+    const auto heap = [] { return mallinfo2().uordblks; };
+    fonts::emoji(encode(U"\U0001F451"), 64);
+    const std::size_t before = heap();
+    for (char32_t c = U'\U0001F400'; c < U'\U0001F4C0'; ++c) fonts::emoji(encode(std::u32string(1, c)), 64);
+    EXPECT_LT(heap() - before, 4u << 20);
 }
 
 TEST_F(Assets, EveryTextFileParsesAndCanBeDrawn) {
