@@ -232,6 +232,8 @@ void measurePeakMemory() {
     Window window("Vorlane", "kit/icon", kWindowSize);
     Harness game;
     RandomPlayer player(game, 1);
+    // The checks of looks draw with a renderer of their own, whose memory is no player's.
+    player.judgeLooks = false;
     // Every fifth frame meets all that a season draws, in a fifth of the time.
     player.afterTick = [&] {
         if (game.palco().stage().now() % 5 == 0) {

@@ -142,8 +142,10 @@ void RandomPlayer::check() {
     const Palco& palco = game_.palco();
     const Names bugs = game_.takeBugs();
     require(bugs.empty(), join(bugs, "; "));
-    const Names blemishes = game_.blemishes();
-    require(blemishes.empty(), join(blemishes, "; "));
+    if (judgeLooks) {
+        const Names blemishes = game_.blemishes();
+        require(blemishes.empty(), join(blemishes, "; "));
+    }
     require(palco.notificacao.size() == palco.notificou.size(), "the notification lists are out of step");
     for (const Node* text : game_.visibleTexts()) {
         require(text->text().find("Avatar") == std::string::npos,

@@ -23,6 +23,9 @@ public:
     int restartEvery = 0;
     /// Runs after every tick.
     Action afterTick;
+    /// Whether each move also judges the looks: texts that overflow, controls too small, words under a
+    /// control. That draws the stage with a renderer of the checks' own, which a player's game has not.
+    bool judgeLooks = true;
 
 private:
     void move();
