@@ -217,7 +217,8 @@ void measureUndrawnSeasons() {
     Worst worst;
     for (int seed = 0; seed < seeds; ++seed) {
         std::string failure;
-        seasons.push_back(milliseconds([&] { failure = playSeed(seed); }));
+        // The checks of looks draw the stage for each control they judge: the tests' cost, not the game's.
+        seasons.push_back(milliseconds([&] { failure = playSeed(seed, false); }));
         if (!failure.empty()) std::printf("%s\n", failure.c_str());
         worst.note("seed " + std::to_string(seed) + ", " + outings()[seed % outings().size()].name,
                    seasons.back());

@@ -96,10 +96,11 @@ void playOuting(Harness& game, RandomPlayer& player, const Outing& outing) {
     player.restartEvery = restartEvery;
 }
 
-std::string playSeed(std::uint64_t seed) {
+std::string playSeed(std::uint64_t seed, bool judgeLooks) {
     const Outing& outing = outings()[seed % outings().size()];
     Harness game(seed, outing.date);
     RandomPlayer player(game, ~seed);
+    player.judgeLooks = judgeLooks;
     const auto round = seed / outings().size();
     if (round % 2 == 1) player.restartEvery = 150;
     // Random taps lose most trials; only a darling of the public lasts long enough to see the late weeks from

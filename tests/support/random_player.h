@@ -57,7 +57,8 @@ const std::vector<Outing>& outings();
 void playOuting(Harness& game, RandomPlayer& player, const Outing& outing);
 
 /// Plays the outing that a seed stands for: each round of the outings with or without restarts, and with or
-/// without a large following. Returns what went wrong, naming the seed, or nothing.
-std::string playSeed(std::uint64_t seed);
+/// without a large following, judging the looks as `RandomPlayer::judgeLooks` says. Returns what went wrong,
+/// naming the seed, or nothing.
+std::string playSeed(std::uint64_t seed, bool judgeLooks = true);
 
 }  // namespace vorlane
