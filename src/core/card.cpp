@@ -8,6 +8,12 @@
 #include "platform/typesetter.h"
 
 namespace vorlane {
+namespace {
+
+/// How far a widened plate reaches past its name on either side.
+constexpr double kWidenedMargin = 2;
+
+}  // namespace
 
 /// The relation badge. A share keeps all its digits: the whole part is set large and the rest small.
 class Badge : public Clip {
@@ -73,15 +79,37 @@ void Card::fitName() {
     tall.height += kSmallestReadable * 1.2;
     const bool widens = wide.width <= label_.box.width + 2 * element().number("spread");
     const Size box = widens ? wide : tall;
-    // A second line grows upwards, over the foot of the portrait, and keeps the plate's lower edge.
-    const Point lift{0, (label_.box.height - box.height) / 2};
-    label->moveTo(label_.at + lift).setSize(box);
+    // A second line takes what room the card leaves below its plate, and grows upwards, over the foot of the
+    // portrait, for the rest.
+    const double grown = box.height - label_.box.height;
+    const Point shift{0, std::min(grown, element().number("drop")) - grown / 2};
+    label->moveTo(label_.at + shift).setSize(box);
     if (plate) {
-        plate->moveTo(plate_.at + lift)
-            .setSize({box.width + 2 * margin, plate_.box.height + box.height - label_.box.height});
-        runsOver_ = box.width + 2 * margin > size().width;
+        // A plate that widens keeps its ends clear of the first and last letters.
+        const double ends = widens ? std::max(margin, kWidenedMargin) : margin;
+        plate->moveTo(plate_.at + shift)
+            .setSize({box.width + 2 * ends, plate_.box.height + box.height - label_.box.height});
+        runsOver_ = box.width + 2 * ends > size().width;
         plate->setVisible(plate_.shown || runsOver_ || !widens);
     }
+}
+
+double Card::drawInPlate(double units) {
+    Node* plate = find("placa");
+    const Node* label = find("texto");
+    if (!plate || !label || units <= 0) return 0;
+    const Text& text = std::get<Text>(label->appearance().look);
+    const TextBlock block = typeset(text, label->size());
+    double widest = 0;
+    for (const std::string& line : block.lines) widest = std::max(widest, fonts::width(text.font, line));
+    // Each end stays as clear of the letters as on a widened plate.
+    const double margin = std::max((plate_.box.width - label_.box.width) / 2, kWidenedMargin);
+    const double held = widest * block.size + 2 * margin;
+    const double width = plate->size().width;
+    const double room = (width - held) / 2 - std::abs(label->x() - plate->x());
+    const double by = std::clamp(units, 0.0, std::max(0.0, room));
+    plate->setSize({width - 2 * by, plate->size().height});
+    return by;
 }
 
 Card& Card::showMember(const std::string& name) {

@@ -34,6 +34,9 @@ public:
     const std::string& nome() const { return nome_; }
     /// True when the name runs past the card's sides, as a long name does on a small card.
     bool nameRunsOver() const { return runsOver_; }
+    /// Draws in both ends of the name's plate by up to `units`, as far as the name leaves it room, so as to
+    /// keep clear of a neighbour's. Returns how far each end came in.
+    double drawInPlate(double units);
 
     Card& mark(Mark mark);
     Card& badge(Status status);

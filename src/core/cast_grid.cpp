@@ -78,6 +78,30 @@ const Style& styleOf(Grid grid) {
     return *std::ranges::find(styles, grid, &Style::grid);
 }
 
+/// The least room between two plates side by side.
+constexpr double kPlateGap = 2;
+
+/// Draws in the plates that would meet a neighbour's, the shorter first, as far as their names allow.
+void keepPlatesApart(const CastGrid& grid, const char* portrait) {
+    std::vector<Card*> cards;
+    for (int i = 0; i < grid.count(); ++i) {
+        auto& card = grid.cell(i).get<Card>(portrait);
+        if (const Node* plate = card.find("placa"); plate && plate->visible()) cards.push_back(&card);
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        for (std::size_t j = i + 1; j < cards.size(); ++j) {
+            const Rect one = cards[i]->child("placa").bounds(), other = cards[j]->child("placa").bounds();
+            if (one.top >= other.bottom || other.top >= one.bottom) continue;
+            const double apart = std::abs(one.centre().x - other.centre().x);
+            const double over = (one.width() + other.width()) / 2 + kPlateGap - apart;
+            if (over <= 0 || apart == 0) continue;
+            const bool oneFirst = one.width() <= other.width();
+            const double taken = (oneFirst ? cards[i] : cards[j])->drawInPlate(over);
+            (oneFirst ? cards[j] : cards[i])->drawInPlate(over - taken);
+        }
+    }
+}
+
 }  // namespace
 
 CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick) {
@@ -94,7 +118,8 @@ CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick)
             grid.add(style.cell, style.arrangement(i, count)).setName(names[i]).animate("arrive", i / 3);
         cell.get<Card>(style.portrait).showMember(names[i], style.badges);
     }
-    // A name that runs past its cell lies over the ends of its neighbours' plates, not under them.
+    keepPlatesApart(grid, style.portrait);
+    // A name that runs past its cell lies over its neighbours' cells, not under them.
     for (int i = 0; i < count; ++i) {
         if (Node* cell = grid.find(names[i]); cell && cell->get<Card>(style.portrait).nameRunsOver())
             cell->bringToFront();

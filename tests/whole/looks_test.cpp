@@ -2,6 +2,7 @@
 // Every test that looks for blemishes, and the gallery, judge each screen by this: a few parts are laid on
 // the main menu, in a stretch of sky where nothing else stands.
 
+#include "core/cast.h"
 #include "core/cast_grid.h"
 #include "platform/fonts.h"
 #include "platform/typesetter.h"
@@ -139,6 +140,74 @@ TEST_F(Looks, LongNamesOnCardsReadWellAndKeepClearOfTheirNeighbours) {
         run([&] { CastGrid::close(palco(), grid); });
     }
 }
+
+/// Every name plate that shows on or under a node.
+void collectPlates(const Node& node, std::vector<const Node*>& plates) {
+    if (!node.visible()) return;
+    if (node.name() == "placa") plates.push_back(&node);
+    for (const auto& child : node.children()) collectPlates(*child, plates);
+}
+
+struct CastScreen {
+    const char* name;
+    std::function<void(Harness&)> open;
+    const char* pipoca;  ///< Homem-Pipoca's card.
+
+    friend void PrintTo(const CastScreen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+// The smallest cards with plates, where the longest names need more room than their plates give.
+const CastScreen kCastScreens[] = {
+    {"custom cast",
+     [](Harness& game) {
+         for (const Special& special : specials()) game.palco().*special.flag = 2;
+         game.palco().salvar();
+         game.show("personalizacao");
+     },
+     "indico3.Homem-Pipoca.icon"},
+    {"presenter's cast",
+     [](Harness& game) {
+         game.show("apresentador");
+         game.tap("btnovatemporada");
+         game.tap("ahistoria.bt1");
+     },
+     "indicoA.Homem-Pipoca.icon"},
+    {"character selection",
+     [](Harness& game) {
+         game.palco().tutorial = 9;
+         game.show("selecao");
+     },
+     "icone6"},
+};
+
+class SmallCards : public GameTest, public testing::WithParamInterface<CastScreen> {};
+
+TEST_P(SmallCards, ShowTheFaceBehindATwoLinePlateAndKeepEveryPlateClearOfTheOthers) {
+    GetParam().open(*this);
+    tick(30);
+    EXPECT_EQ(blemishes(), Names{});
+
+    // His eyes and mask lie in the upper 57% of his portrait.
+    const Rect portrait = node(std::string(GetParam().pipoca) + ".retrato").bounds();
+    const Rect plate = node(std::string(GetParam().pipoca) + ".placa").bounds();
+    EXPECT_GE(plate.top, portrait.top + 0.57 * portrait.height());
+
+    std::vector<const Node*> plates;
+    collectPlates(palco().screen(), plates);
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        for (std::size_t j = i + 1; j < plates.size(); ++j) {
+            EXPECT_FALSE(plates[i]->overlaps(*plates[j]))
+                << plates[i]->path() << " meets " << plates[j]->path();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmallCards, testing::ValuesIn(kCastScreens),
+                         [](const testing::TestParamInfo<CastScreen>& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace vorlane
