@@ -80,9 +80,11 @@ Sprite tightened(Sprite sprite) {
 
 SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
 #ifdef __GLIBC__
-    // Freed pictures are kept for the next ones: fresh pages from the system cost more than filling them
-    // does.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Large pictures take pages of their own, which go back to the system the moment they are freed: in the
+    // heap, they would leave holes that later ones never quite fit, and a long game would hold ever more
+    // memory. Smaller ones stay in the heap, as fresh pages for each would cost the frames more than filling
+    // them does.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
     mallopt(M_ARENA_MAX, 1);
