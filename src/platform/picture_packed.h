@@ -13,8 +13,6 @@ public:
 
     Picture unpacked() const;
     std::size_t bytes() const { return words_.size() * sizeof(std::uint32_t); }
-    /// What it takes once unpacked.
-    std::size_t unpackedBytes() const { return std::size_t{1} * width_ * height_ * sizeof(std::uint32_t); }
 
 private:
     int width_ = 0;

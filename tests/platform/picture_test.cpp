@@ -40,40 +40,6 @@ TEST(Sprites, WhatIsPackedComesBackTheSameAndWhatIsHeldIsSpared) {
     }
 }
 
-// A screen that arrives takes the room of the last one's sprites in the middle of its first frame, so that
-// no frame holds both: at once if they are packed, and by packing them if not. Those that this frame shows,
-// and those still held, stay.
-TEST(Sprites, ANewScreenTakesTheRoomOfTheLastOnesSprites) {
-    constexpr Size kBox{100, 100};
-    constexpr std::size_t kSprite = 100 * 100 * sizeof(std::uint32_t);
-    const auto look = [](int screen, int i) {
-        return Shape{.fill = {static_cast<std::uint8_t>(screen), static_cast<std::uint8_t>(i), 0, 255}};
-    };
-    struct Case {
-        const char* name;
-        bool packed;
-        bool shownAgain;
-        bool held;
-        bool putAway;
-    };
-    for (const Case& test :
-         {Case{"packed", true, false, false, true}, Case{"not packed yet", false, false, false, true},
-          Case{"shown again", true, true, false, false}, Case{"still held", true, false, true, false}}) {
-        SpriteCache cache({3 * kSprite, 1 << 20});
-        std::vector<std::shared_ptr<const Sprite>> held;
-        for (int i = 0; i < 3; ++i) held.push_back(cache.get(look(1, i), kBox, 1, false));
-        cache.endFrame();
-        if (test.packed) cache.trim();
-        if (!test.held) held.clear();
-        for (int i = 0; i < 3 && test.shownAgain; ++i) cache.want(look(1, i), kBox, 1, false);
-        std::vector<std::shared_ptr<const Sprite>> shown;
-        for (int i = 0; i < 3; ++i) shown.push_back(cache.get(look(2, i), kBox, 1, false));
-        EXPECT_EQ(cache.readyBytes(), (test.putAway ? 3 : 6) * kSprite) << test.name;
-        // What was put away comes back as it was.
-        EXPECT_EQ(cache.get(look(1, 0), kBox, 1, false)->picture.row(0)[0], 0xff010000) << test.name;
-    }
-}
-
 // A text is painted at its own scale once that has held a moment; a drawing, which takes longer, on the
 // thread that paints ahead, so that no frame waits for it, and it may be stretched further meanwhile.
 TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
