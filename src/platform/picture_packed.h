@@ -21,7 +21,7 @@ private:
     int height_ = 0;
     /// Row by row: a word with two counts; as many loose pixels as the high half says; and then, for as many
     /// as the low half says, either the last pixel again or a copy of the row above.
-    std::vector<std::uint32_t> words_;
+    std::vector<std::uint32_t, pages::Allocator<std::uint32_t>> words_;
 };
 
 }  // namespace vorlane

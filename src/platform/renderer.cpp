@@ -17,7 +17,9 @@ constexpr double kPressedScale = 0.95;
 constexpr double kWidestPressable = 500;  ///< Anything wider is an area of the screen, not a button.
 constexpr double kScaleSteps = 20;        ///< An object that grows is rasterised again at each twentieth.
 constexpr double kBoxEndMargin = 8;       ///< Pixels of plain middle that each end of a wide box keeps.
-constexpr std::size_t kReadyScreens = 3;
+/// Windows' worth of sprites kept ready: more than the busiest screen, the hub, shows at once, so that room
+/// for its sprites is always made with others'.
+constexpr std::size_t kReadyScreens = 5;
 constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
