@@ -85,12 +85,14 @@ double peakMegabytes() {
 Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
     Harness game;
     game.midSeason(3);
+    // What waits until a frame is on the screen is done between the frames, as in the game, where a screen
+    // stays up for many frames before a tap leaves it.
     window.draw(game.palco().stage());
+    window.afterFrame();
     Samples frames{milliseconds([&] {
         game.show(entry.name);
         window.draw(game.palco().stage());
     })};
-    // What waits until a frame is on the screen is done between the frames, as in the game.
     window.afterFrame();
     Random finger(1);
     const auto entered = std::chrono::steady_clock::now();

@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "platform/look.h"
+#include "platform/pages.h"
 
 struct SDL_Surface;
 
@@ -61,7 +62,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t, pages::Allocator<std::uint32_t>> pixels_;
     std::uint32_t* borrowed_ = nullptr;
     bool opaque_ = false;
 };

@@ -17,7 +17,9 @@ constexpr double kPressedScale = 0.95;
 constexpr double kWidestPressable = 500;  ///< Anything wider is an area of the screen, not a button.
 constexpr double kScaleSteps = 20;        ///< An object that grows is rasterised again at each twentieth.
 constexpr double kBoxEndMargin = 8;       ///< Pixels of plain middle that each end of a wide box keeps.
-constexpr std::size_t kReadyScreens = 3;
+/// Windows' worth of sprites kept ready: more than the busiest screen, the hub, shows at once, so that room
+/// for its sprites is always made with others'.
+constexpr std::size_t kReadyScreens = 5;
 constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
@@ -172,14 +174,21 @@ void Renderer::drawInto(Picture canvas) {
 }
 
 std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted) {
-    previous_.swap(strokes_);
+    previous_.clear();
+    for (const Stroke& stroke : strokes_) previous_.emplace_back(stroke);
     strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect()});
     pressed_ = stage.pressed();
     focus_ = stage.focus();
     seenBefore_.swap(seen_);
     seen_.clear();
     shownClips_.clear();
-    collect(stage.root(), {{{}, scale_, scale_}, 1, kWhite, 1, false, picture_.rect()});
+    const Context whole{{{}, scale_, scale_}, 1, kWhite, 1, false, picture_.rect()};
+    // The cache makes room for what it paints with sprites that this frame does not show, so it is told
+    // first which those are.
+    marking_ = true;
+    collect(stage.root(), whole);
+    marking_ = false;
+    collect(stage.root(), whole);
     const std::vector<Rect> areas = damage();
     // Rows of tiles share no pixel, so a busy frame shares them out between threads.
     std::vector<std::span<const Rect>> rows;
@@ -235,7 +244,7 @@ void Renderer::collect(const Node& node, Context context) {
     context.place = context.place * place;
     if (std::abs(context.place.scaleX * context.place.scaleY) < 1e-4) return;
     context.grey = context.grey || appearance.grey;
-    if (const auto* clip = dynamic_cast<const Clip*>(&node)) foresee(*clip, context);
+    if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && !marking_) foresee(*clip, context);
     if (appearance.clipped) {
         context.clip =
             context.clip.intersection(nearest(context.place.apply(Rect::around({}, appearance.size))));
@@ -265,8 +274,10 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
 
     if (const auto* shape = std::get_if<Shape>(&look);
         shape && isFlat(*shape) && context.place.degrees == 0) {
-        strokes_.push_back(
-            {nullptr, {}, multiplied(shape->fill, color), nearest(extent).intersection(context.clip)});
+        if (!marking_) {
+            strokes_.push_back(
+                {nullptr, {}, multiplied(shape->fill, color), nearest(extent).intersection(context.clip)});
+        }
         return;
     }
 
@@ -274,6 +285,7 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
     if (const auto* shape = std::get_if<Shape>(&look);
         shape && addWideBox(*shape, box, scale, color, context))
         return;
+    if (marking_) return sprites_.want(look, box, scale, context.grey);
     const auto [sprite, painted] = sprites_.near(look, box, scale, context.grey);
     addSprite(sprite, placeOf(sprite->corner, painted, context.place), color, context.clip);
 }
@@ -318,6 +330,10 @@ bool Renderer::addWideBox(const Shape& shape, Size box, double scale, Color colo
     const bool upright = context.place.degrees == 0 && context.place.scaleX * kBoxEndMargin > 2 * scale;
     if (shape.oval || !upright || middle < 4 * kTile) return false;
 
+    if (marking_) {
+        sprites_.want(shape, {ends / scale, box.height}, scale, context.grey);
+        return true;
+    }
     const auto sprite = sprites_.get(shape, {ends / scale, box.height}, scale, context.grey);
     const Transform left = placeOf(sprite->corner - Point{middle / 2, 0}, scale, context.place);
     const Transform right{left.apply(Point{middle, 0}), left.scaleX, left.scaleY};
@@ -338,32 +354,47 @@ void Renderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Tran
     if (!area.empty()) strokes_.push_back({sprite, place, color, area});
 }
 
+Renderer::PastStroke::PastStroke(const Stroke& stroke)
+    : sprite(stroke.sprite),
+      own(stroke.sprite ? stroke.sprite->picture.rect() : Rect{}),
+      place(stroke.place),
+      color(stroke.color),
+      area(stroke.area) {}
+
+bool Renderer::PastStroke::operator==(const Stroke& stroke) const {
+    // Its sprite is the same only if it is the very one, not one painted since where it was.
+    return !sprite.owner_before(stroke.sprite) && !stroke.sprite.owner_before(sprite) &&
+           place == stroke.place && color == stroke.color && area == stroke.area;
+}
+
 std::vector<Rect> Renderer::damage() const {
     // Strokes that both frames have, in the same order, stay as they are; all others are repainted.
     Damage tiles(picture_.rect());
-    const auto add = [&tiles](const Stroke& stroke) {
-        if (!stroke.sprite || stroke.place.degrees == 0) return tiles.add(stroke.area);
-        const Rect& own = stroke.sprite->picture.rect();
-        const Transform& place = stroke.place;
+    const auto add = [&tiles](const Rect& own, bool sprite, const Transform& place, const Rect& area) {
+        if (!sprite || place.degrees == 0) return tiles.add(area);
         // Sampling blends in the pixel beyond each edge, which is as wide as the picture is stretched.
         const double margin = 1 + std::ceil(std::max(std::abs(place.scaleX), std::abs(place.scaleY)));
-        tiles.add(stroke.area,
+        tiles.add(area,
                   {place.apply(Point{own.left, own.top}), place.apply(Point{own.right, own.top}),
                    place.apply(Point{own.right, own.bottom}), place.apply(Point{own.left, own.bottom})},
                   margin);
+    };
+    const auto addOld = [&add](const PastStroke& old) {
+        add(old.own, !old.own.empty(), old.place, old.area);
     };
     auto old = previous_.begin();
     for (const Stroke& stroke : strokes_) {
         const auto horizon = old + std::min<std::ptrdiff_t>(kLookAhead, previous_.end() - old);
         const auto same = std::find(old, horizon, stroke);
         if (same == horizon) {
-            add(stroke);
+            add(stroke.sprite ? stroke.sprite->picture.rect() : Rect{}, stroke.sprite != nullptr,
+                stroke.place, stroke.area);
             continue;
         }
-        for (; old != same; ++old) add(*old);
+        for (; old != same; ++old) addOld(*old);
         ++old;
     }
-    for (; old != previous_.end(); ++old) add(*old);
+    for (; old != previous_.end(); ++old) addOld(*old);
     return tiles.strips();
 }
 

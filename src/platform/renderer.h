@@ -81,6 +81,19 @@ private:
         bool operator==(const Stroke&) const = default;
     };
 
+    /// A stroke of the last frame, which no longer holds its sprite: the cache may let that go while a new
+    /// screen's sprites are painted.
+    struct PastStroke {
+        explicit PastStroke(const Stroke& stroke);
+        bool operator==(const Stroke& stroke) const;
+
+        std::weak_ptr<const Sprite> sprite;  ///< Its memory is freed once the cache lets it go.
+        Rect own;                            ///< The sprite's picture.
+        Transform place;
+        Color color;
+        Rect area;
+    };
+
     /// What an object takes over from those around it.
     struct Context {
         Transform place;
@@ -110,7 +123,8 @@ private:
     Picture picture_;
     SpriteCache sprites_;
     std::vector<Stroke> strokes_;
-    std::vector<Stroke> previous_;
+    std::vector<PastStroke> previous_;
+    bool marking_ = false;  ///< Only noting the sprites that the frame shows, before it paints any.
     const Node* pressed_ = nullptr;
     const Node* focus_ = nullptr;
     std::optional<Helpers> helpers_;  ///< Made for the first busy frame.

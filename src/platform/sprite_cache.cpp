@@ -59,6 +59,16 @@ Sprite paint(const Look& look, Size box, double scale, bool threads = true) {
             {-width / 2.0, -height / 2.0}};
 }
 
+/// The most that painting a look takes at once: a drawing's bands are rasterised apart and copied in, a
+/// text's lines are set apart and copied in, and a picture's clear margins are cut off by copying what is
+/// left.
+std::size_t paintingBytes(const Look& look, Size box, double scale) {
+    const double width = std::max(1.0, std::round(box.width * scale));
+    const double height = std::max(1.0, std::round(box.height * scale));
+    const int copies = std::holds_alternative<Drawing>(look) ? 3 : 2;
+    return copies * static_cast<std::size_t>(width * height) * sizeof(std::uint32_t);
+}
+
 /// Drops the clear margins, which would be blended and repainted for nothing.
 Sprite tightened(Sprite sprite) {
     const Rect box = sprite.picture.inkedBox();
@@ -70,9 +80,9 @@ Sprite tightened(Sprite sprite) {
 
 SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
 #ifdef __GLIBC__
-    // Freed pictures are kept for the next ones: fresh pages from the system cost more than filling them
-    // does.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Pictures have pages of their own. What else is large is mostly taken in passing while a drawing is
+    // rasterised or a text set, and among the game's small blocks it would leave holes that grow the heap.
+    mallopt(M_MMAP_THRESHOLD, 64 << 10);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
     mallopt(M_ARENA_MAX, 1);
@@ -81,8 +91,18 @@ SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
 
 std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, double scale, bool grey) {
     writeKey(key_, look, box, scale, grey);
+    const auto known = entries_.find(key_);
+    if (known != entries_.end() && known->second->sprite) {
+        known->second->shown = frame_;
+        ready_.splice(ready_.begin(), ready_, known->second);
+        return known->second->sprite;
+    }
+    // Room is made first, for the painting as well, so that a frame never holds more than the budget and
+    // what it shows.
+    makeRoom(known != entries_.end() ? known->second->packed.unpackedBytes()
+                                     : paintingBytes(look, box, scale));
     Sprite fresh;
-    if (const auto known = entries_.find(key_); known == entries_.end()) {
+    if (known == entries_.end()) {
         fresh = tightened(paint(look, box, scale));
         ++paintedLately_;
         notePainted(look, box, scale, grey);
@@ -91,10 +111,7 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
         ready_.push_front({.key = key_, .corner = fresh.corner});
         entries_[ready_.front().key] = ready_.begin();
         used_.packed += kEntryBytes;
-    } else if (const auto entry = known->second; entry->sprite) {
-        ready_.splice(ready_.begin(), ready_, entry);
-        return entry->sprite;
-    } else if (std::exchange(entry->foreseen, false)) {
+    } else if (const auto entry = known->second; std::exchange(entry->foreseen, false)) {
         // From now on it counts as any other.
         notePainted(look, box, scale, grey);
         aheadBytes_ -= entry->packed.bytes() + kEntryBytes;
@@ -107,7 +124,23 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
     }
     fresh.picture.noteOpacity();
     used_.ready += fresh.picture.bytes();
+    ready_.front().shown = frame_;
     return ready_.front().sprite = std::make_shared<Sprite>(std::move(fresh));
+}
+
+void SpriteCache::want(const Look& look, Size box, double scale, bool grey) {
+    // One that is shown stretched is wanted at the scale it was painted at.
+    writeKey(key_, look, box, 0, grey);
+    if (const auto painted = painted_.find(key_); painted != painted_.end() && painted->second != scale) {
+        writeKey(key_, look, box, painted->second, grey);
+        markShown();
+    }
+    writeKey(key_, look, box, scale, grey);
+    markShown();
+}
+
+void SpriteCache::markShown() {
+    if (const auto known = entries_.find(key_); known != entries_.end()) known->second->shown = frame_;
 }
 
 SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bool grey) {
@@ -243,6 +276,7 @@ void SpriteCache::serveJobs(const std::stop_token& stop) {
 SpriteCache::~SpriteCache() = default;
 
 void SpriteCache::endFrame() {
+    ++frame_;
     paintedLately_ = 0;
     stretchedBefore_.swap(stretched_);
     stretched_.clear();
@@ -250,22 +284,44 @@ void SpriteCache::endFrame() {
 }
 
 void SpriteCache::trim() {
-    while (used_.ready > budget_.ready && ready_.back().sprite.use_count() == 1) {
-        Entry& oldest = ready_.back();
-        if (oldest.packed.bytes() == 0) {
-            oldest.packed = PackedPicture(oldest.sprite->picture);
-            used_.packed += oldest.packed.bytes();
-        }
-        used_.ready -= oldest.sprite->picture.bytes();
-        churned_ += oldest.sprite->picture.bytes();
-        oldest.sprite.reset();
-        packed_.splice(packed_.begin(), ready_, std::prev(ready_.end()));
+    // Packed while the frame is on the screen, a sprite can be let go in the middle of the next one at no
+    // cost.
+    for (Entry& entry : ready_) {
+        if (entry.packed.bytes() > 0) continue;
+        entry.packed = PackedPicture(entry.sprite->picture);
+        used_.packed += entry.packed.bytes();
+        churned_ += entry.packed.bytes();
     }
+    makeRoom(0, false);
     for (; used_.packed > budget_.packed && !packed_.empty(); packed_.pop_back()) {
         used_.packed -= packed_.back().packed.bytes() + kEntryBytes;
         churned_ += packed_.back().packed.bytes();
         entries_.erase(packed_.back().key);
     }
+}
+
+void SpriteCache::makeRoom(std::size_t bytes, bool drawing) {
+    // The oldest go first, and never one that this frame shows: a screen that arrives takes the room of the
+    // last one's sprites, rather than holding both.
+    for (auto next = ready_.end(); next != ready_.begin() && used_.ready + bytes > budget_.ready;) {
+        const auto entry = std::prev(next);
+        if ((drawing && entry->shown == frame_) || entry->sprite.use_count() > 1) {
+            next = entry;
+            continue;
+        }
+        putAway(entry);
+    }
+}
+
+void SpriteCache::putAway(std::list<Entry>::iterator entry) {
+    if (entry->packed.bytes() == 0) {
+        entry->packed = PackedPicture(entry->sprite->picture);
+        used_.packed += entry->packed.bytes();
+    }
+    used_.ready -= entry->sprite->picture.bytes();
+    churned_ += entry->sprite->picture.bytes();
+    entry->sprite.reset();
+    packed_.splice(packed_.begin(), ready_, entry);
 }
 
 void SpriteCache::giveBackMemory() {

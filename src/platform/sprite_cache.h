@@ -30,6 +30,9 @@ public:
     /// A look in a box, at `scale` pixels a unit.
     std::shared_ptr<const Sprite> get(const Look& look, Size box, double scale, bool grey);
 
+    /// Notes that this frame shows a look, before any is painted: room for the others is never made with it.
+    void want(const Look& look, Size box, double scale, bool grey);
+
     struct Near {
         std::shared_ptr<const Sprite> sprite;
         double painted;  ///< The scale it was painted at.
@@ -40,8 +43,8 @@ public:
     Near near(const Look& look, Size box, double scale, bool grey);
     /// Ends a frame's count of what it painted and stretched.
     void endFrame();
-    /// Packs, and then drops, what has gone unused the longest. A sprite that is still held is spared. It
-    /// can take a few milliseconds, so it waits until the frame is on the screen.
+    /// Packs what was painted lately, and then lets go of what has gone unused the longest. A sprite that is
+    /// still held is spared. It can take a few milliseconds, so it waits until the frame is on the screen.
     void trim();
     /// Has the heap give its free pages back to the system once enough has been painted and dropped. It
     /// can take a few milliseconds, so it waits until the frame is on the screen.
@@ -56,6 +59,8 @@ public:
     void warm(bool idle, const std::unordered_set<const void*>& shown);
     /// Looks painted in this frame so far: a frame that paints none has little work of its own.
     int paintedLately() const { return paintedLately_; }
+    /// What the sprites ready to draw take, in bytes.
+    std::size_t readyBytes() const { return used_.ready; }
     /// True if a look is kept, ready or packed, so that showing it paints nothing.
     bool holds(const Look& look, Size box, double scale, bool grey);
 
@@ -66,6 +71,7 @@ private:
         PackedPicture packed;
         Point corner;
         bool foreseen = false;  ///< Painted ahead of time, and not yet asked for.
+        unsigned shown = 0;     ///< The frame that last wanted it.
     };
 
     struct Job {
@@ -81,6 +87,11 @@ private:
         std::size_t painted = 0;  ///< The bytes it took on the way.
     };
 
+    /// Puts away the oldest sprites that nothing holds until `bytes` more fit in the budget, sparing those
+    /// that this frame shows while it is drawn.
+    void makeRoom(std::size_t bytes, bool drawing = true);
+    void putAway(std::list<Entry>::iterator entry);
+    void markShown();
     void notePainted(const Look& look, Size box, double scale, bool grey);
     void paintSoon(const Drawing& drawing, Size box, double scale, bool grey, const std::string& key);
     void keep(Job job);
@@ -100,6 +111,7 @@ private:
     std::unordered_map<std::string, int> stretched_;
     std::unordered_map<std::string, int> stretchedBefore_;
     int paintedLately_ = 0;
+    unsigned frame_ = 0;
 
     std::deque<Job> foreseen_;                ///< Waiting to be handed over, the latest first.
     std::unordered_set<std::string> queued_;  ///< The keys of all foreseen and not yet kept.

@@ -304,6 +304,25 @@ TEST_F(Clips, OnlyWhatChangedIsRepaintedAndItMatchesAFullRepaint) {
     }
 }
 
+// A screen that arrives paints its sprites in the room of the last one's: the strokes kept to compare with
+// do not hold those, so the renderer never holds both screens at once.
+TEST_F(Clips, AScreenThatArrivesTakesTheRoomOfTheLastOnesSprites) {
+    Renderer renderer(0.5);
+    const std::size_t budget = 3 * renderer.picture().bytes();
+    open(R"(<backdrop of="tower"/><backdrop of="garden"/><backdrop of="kitchen"/>)");
+    renderer.draw(stage);
+    renderer.afterFrame();
+    stage.root().removeChildren();
+    open(R"(<backdrop of="dungeon"/><backdrop of="market"/><backdrop of="party"/>)");
+    renderer.draw(stage);
+    EXPECT_GT(renderer.sprites().readyBytes(), budget / 2);
+    EXPECT_LE(renderer.sprites().readyBytes(), budget);
+    Renderer fresh(0.5);
+    fresh.draw(stage);
+    const Picture& whole = fresh.picture();
+    EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+}
+
 // The box around a turned picture is up to twice its size; only what the picture covers is repainted.
 TEST_F(Clips, ATurningPictureRepaintsLittleMoreThanItselfAndMatchesAFullRepaint) {
     Clip& clip = open(R"(<backdrop of="tower"/><image name="rays" src="kit/rays" x="400" y="240" w="300"

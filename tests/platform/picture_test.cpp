@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <thread>
 #include <utility>
+#include <vector>
 
+#include "platform/pages.h"
 #include "platform/sprite_cache.h"
 
 namespace vorlane {
@@ -38,6 +40,72 @@ TEST(Sprites, WhatIsPackedComesBackTheSameAndWhatIsHeldIsSpared) {
             EXPECT_EQ(again.corner, first.corner);
         }
     }
+}
+
+// A screen that arrives takes the room of the last one's sprites in the middle of its first frame, so that
+// no frame holds both: at once if they are packed, and by packing them if not. Those that this frame shows,
+// and those still held, stay.
+TEST(Sprites, ANewScreenTakesTheRoomOfTheLastOnesSprites) {
+    constexpr Size kBox{100, 100};
+    constexpr std::size_t kSprite = 100 * 100 * sizeof(std::uint32_t);
+    const auto look = [](int screen, int i) {
+        return Shape{.fill = {static_cast<std::uint8_t>(screen), static_cast<std::uint8_t>(i), 0, 255}};
+    };
+    struct Case {
+        const char* name;
+        bool packed;
+        bool shownAgain;
+        bool held;
+        bool putAway;
+    };
+    for (const Case& test :
+         {Case{"packed", true, false, false, true}, Case{"not packed yet", false, false, false, true},
+          Case{"shown again", true, true, false, false}, Case{"still held", true, false, true, false}}) {
+        SpriteCache cache({3 * kSprite, 1 << 20});
+        std::vector<std::shared_ptr<const Sprite>> held;
+        for (int i = 0; i < 3; ++i) held.push_back(cache.get(look(1, i), kBox, 1, false));
+        cache.endFrame();
+        if (test.packed) cache.trim();
+        if (!test.held) held.clear();
+        for (int i = 0; i < 3 && test.shownAgain; ++i) cache.want(look(1, i), kBox, 1, false);
+        std::vector<std::shared_ptr<const Sprite>> shown;
+        for (int i = 0; i < 3; ++i) shown.push_back(cache.get(look(2, i), kBox, 1, false));
+        EXPECT_EQ(cache.readyBytes(), (test.putAway ? 3 : 6) * kSprite) << test.name;
+        // What was put away comes back as it was.
+        EXPECT_EQ(cache.get(look(1, 0), kBox, 1, false)->picture.row(0)[0], 0xff010000) << test.name;
+    }
+}
+
+// Pictures painted and dropped all game long are cut from the pages that others gave back: a new one comes
+// out clear, and the pages that wait for one never take more than their bound.
+TEST(Pictures, APictureTakesThePagesThatOthersGaveBack) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps pictures in the heap, where it watches them";
+#endif
+    constexpr Color kInk{9, 9, 9, 255};
+    const std::uint32_t* dropped = nullptr;
+    {
+        Picture first(128, 128);
+        first.fill(first.rect(), kInk);
+        dropped = first.row(0);
+    }
+    const Picture second(128, 128);
+    EXPECT_EQ(second.row(0), dropped);
+    EXPECT_TRUE(
+        std::all_of(second.row(0), second.row(second.height()), [](std::uint32_t p) { return p == 0; }));
+    // A smaller one is cut from what waits, and leaves the rest waiting.
+    Picture(128, 128).fill({0, 0, 128, 128}, kInk);
+    const std::size_t waiting = pages::kept();
+    const Picture cut(64, 128);
+    EXPECT_EQ(pages::kept(), waiting - cut.bytes());
+
+    std::vector<Picture> screen;
+    for (int i = 0; i < 12; ++i) screen.emplace_back(512, 512).fill({0, 0, 512, 512}, kInk);
+    screen.clear();
+    EXPECT_LE(pages::kept(), pages::kMostKept);
+    const std::size_t left = pages::kept();
+    const Picture again(512, 512);
+    EXPECT_EQ(pages::kept(), left - again.bytes());
 }
 
 // A text is painted at its own scale once that has held a moment; a drawing, which takes longer, on the

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+
+namespace vorlane::pages {
+
+/// Memory for pixels. A large block has whole pages of its own, taken from those given back lately where
+/// they fit, so that pictures painted and dropped all game long leave no holes in the heap that grow it, and
+/// a new picture is written to pages already in memory rather than fresh ones. A small block comes from the
+/// heap.
+void* take(std::size_t bytes);
+void give(void* block, std::size_t bytes);
+
+/// The least that has pages of its own, and the most that given-back pages may take while they wait.
+inline constexpr std::size_t kLeast = 16 << 10;
+inline constexpr std::size_t kMostKept = 8 << 20;
+
+/// What given-back pages take while they wait, in bytes.
+std::size_t kept();
+
+/// Hands memory for pixels to a standard container.
+template <class T>
+struct Allocator {
+    using value_type = T;
+
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(take(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { give(block, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const Allocator<U>&) const {
+        return true;
+    }
+};
+
+}  // namespace vorlane::pages
