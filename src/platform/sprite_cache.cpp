@@ -80,9 +80,9 @@ Sprite tightened(Sprite sprite) {
 
 SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
 #ifdef __GLIBC__
-    // Pictures have pages of their own. What else is large is mostly taken in passing while a drawing is
-    // rasterised or a text set, and among the game's small blocks it would leave holes that grow the heap.
-    mallopt(M_MMAP_THRESHOLD, 64 << 10);
+    // What else is large is mostly taken in passing while a drawing is rasterised or a text set, many times
+    // a frame: pages of its own would cost each its faults and a call to give them back.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
     mallopt(M_ARENA_MAX, 1);
