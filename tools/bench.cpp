@@ -265,8 +265,11 @@ void measureFrames() {
         std::optional<Harness> game;
         const double launch = milliseconds([&] {
             window.emplace("Vorlane", "kit/icon", kWindowSize);
-            for (game.emplace(1, FakeClock().date, &files); game->screen() != "inicial"; game->tick())
+            // As in the game, what waits for a frame to be on the screen is done before the next tick.
+            for (game.emplace(1, FakeClock().date, &files); game->screen() != "inicial"; game->tick()) {
                 window->draw(game->palco().stage());
+                window->afterFrame(game->palco().stage());
+            }
             window->draw(game->palco().stage());
         });
         report("launch to the main menu's first frame", launch, 500, "ms");
