@@ -88,12 +88,12 @@ Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
     // What waits until a frame is on the screen is done between the frames, as in the game, where a screen
     // stays up for many frames before a tap leaves it.
     window.draw(game.palco().stage());
-    window.afterFrame();
+    window.afterFrame(game.palco().stage());
     Samples frames{milliseconds([&] {
         game.show(entry.name);
         window.draw(game.palco().stage());
     })};
-    window.afterFrame();
+    window.afterFrame(game.palco().stage());
     Random finger(1);
     const auto entered = std::chrono::steady_clock::now();
     for (int tick = 1; tick <= ticks && game.screen() == entry.name; ++tick) {
@@ -108,7 +108,7 @@ Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
             game.tick();
             window.draw(game.palco().stage());
         });
-        window.afterFrame();
+        window.afterFrame(game.palco().stage());
         if (game.screen() == entry.name) frames.push_back(frame);
         // A trial's opening, which is not measured, takes as long as in the game, which meanwhile paints
         // ahead what the trial may show next.
@@ -241,7 +241,7 @@ void measurePeakMemory() {
     player.afterTick = [&] {
         if (game.palco().stage().now() % 5 == 0) {
             window.draw(game.palco().stage());
-            window.afterFrame();
+            window.afterFrame(game.palco().stage());
         }
     };
     double third = 0;
@@ -265,8 +265,11 @@ void measureFrames() {
         std::optional<Harness> game;
         const double launch = milliseconds([&] {
             window.emplace("Vorlane", "kit/icon", kWindowSize);
-            for (game.emplace(1, FakeClock().date, &files); game->screen() != "inicial"; game->tick())
+            // As in the game, what waits for a frame to be on the screen is done before the next tick.
+            for (game.emplace(1, FakeClock().date, &files); game->screen() != "inicial"; game->tick()) {
                 window->draw(game->palco().stage());
+                window->afterFrame(game->palco().stage());
+            }
             window->draw(game->palco().stage());
         });
         report("launch to the main menu's first frame", launch, 500, "ms");

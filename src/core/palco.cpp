@@ -42,6 +42,9 @@ Palco::Palco(const Platform& device, const Catalog& catalog, std::uint64_t seed)
         bug("no class " + name);
         return {};
     });
+    std::vector<std::pair<std::string, std::string>> classes;
+    for (const CatalogEntry& each : catalog_) classes.emplace_back(each.name, each.layout);
+    stage_->prepareAhead(std::move(classes));
     screens_ = &stage_->root().add("group");
     overlays_ = &stage_->root().add("group");
     screen_ = &stage_->standIn();

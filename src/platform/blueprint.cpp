@@ -215,8 +215,9 @@ Blueprint compile(const Element& element, const Kit& kit, Blueprint* clip, int* 
     return result;
 }
 
+std::map<std::string, Blueprint> blueprints;
+
 const Blueprint& cached(const std::string& key, const Kit& kit, const Element& element) {
-    static std::map<std::string, Blueprint> blueprints;
     if (const auto known = blueprints.find(key); known != blueprints.end()) return known->second;
     return blueprints[key] = compile(kit.expand(element), kit, nullptr, nullptr);
 }
@@ -232,6 +233,12 @@ const Blueprint& Blueprint::ofPart(const Kit& kit, const Element& use) {
     std::string key = kit.name() + "<" + use.tag;
     for (const auto& [name, value] : use.attributes) key += " " + name + "=" + value;
     return cached(key, kit, use);
+}
+
+std::size_t Blueprint::layoutsCompiled() {
+    // A part's key holds the tag after its kit's name.
+    return std::ranges::count_if(blueprints,
+                                 [](const auto& each) { return each.first.find('<') == std::string::npos; });
 }
 
 bool Blueprint::covers(int page) const {

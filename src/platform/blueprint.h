@@ -21,6 +21,8 @@ struct Blueprint {
     static const Blueprint& ofLayout(const std::string& layout);
     /// One part of a kit, for objects that code adds.
     static const Blueprint& ofPart(const Kit& kit, const Element& use);
+    /// How many layouts have been compiled so far.
+    static std::size_t layoutsCompiled();
 
     bool covers(int page) const;
 

@@ -26,9 +26,39 @@ Node& Stage::add(const Blueprint& blueprint, Node& parent) {
     return node;
 }
 
+namespace {
+
+const Blueprint& clipOf(const std::string& className) {
+    return Blueprint::ofPart(Kit::of("kit"), {"clip", {{"class", className}}, {}, {}});
+}
+
+/// Compiles the layouts that the clips within a blueprint name, as building it would.
+void compileInnerLayouts(const Blueprint& blueprint) {
+    for (const Blueprint& child : blueprint.children) {
+        if (child.kind == Blueprint::Kind::clip && child.source.has("layout"))
+            compileInnerLayouts(Blueprint::ofLayout(child.source["layout"]));
+        compileInnerLayouts(child);
+    }
+}
+
+}  // namespace
+
 void Stage::open(const std::string& className, Node& parent, const std::function<void(Clip&)>& made) {
-    Clip::start(
-        build(Blueprint::ofPart(Kit::of("kit"), {"clip", {{"class", className}}, {}, {}}), parent, made));
+    Clip::start(build(clipOf(className), parent, made));
+}
+
+void Stage::prepareAhead(std::vector<std::pair<std::string, std::string>> classes) {
+    ahead_ = std::move(classes);
+    std::ranges::reverse(ahead_);
+}
+
+bool Stage::prepareNext() {
+    if (ahead_.empty()) return false;
+    const auto [className, layout] = std::move(ahead_.back());
+    ahead_.pop_back();
+    clipOf(className);
+    if (!layout.empty()) compileInnerLayouts(Blueprint::ofLayout(layout));
+    return !ahead_.empty();
 }
 
 Node& Stage::build(const Blueprint& blueprint, Node& parent, const std::function<void(Clip&)>& made) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/clip.h"
 
@@ -30,6 +33,13 @@ public:
     Node& add(const Blueprint& blueprint, Node& parent);
     /// The same for a class by its name. `made` sees the object before its set-up does.
     void open(const std::string& className, Node& parent, const std::function<void(Clip&)>& made);
+
+    /// Names the classes, with their layouts, that may be opened later, so that what opening them needs is
+    /// compiled between frames: a long game then takes the memory for its layouts in its first moments, and a
+    /// screen seen for the first time waits for none.
+    void prepareAhead(std::vector<std::pair<std::string, std::string>> classes);
+    /// Compiles what opening the next of them needs. False once nothing is left to prepare.
+    bool prepareNext();
 
     /// Runs `action` as one event: what it removes is freed afterwards, and what it throws is a bug.
     void run(const Action& action);
@@ -95,6 +105,7 @@ private:
     bool tickersChanged_ = true;
     long now_ = 0;
     int eventDepth_ = 0;
+    std::vector<std::pair<std::string, std::string>> ahead_;  ///< The last is prepared first.
 
     Point finger_;
     bool fingerDown_ = false;

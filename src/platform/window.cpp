@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double kTickMilliseconds = 1000.0 / kTicksPerSecond;
 constexpr int kIconSide = 128;
+/// A frame takes a few milliseconds of a tick's 33; preparing ahead takes up to this much of the rest.
+constexpr auto kPreparing = std::chrono::milliseconds(8);
 
 SDL_Rect toSdl(const Rect& box) {
     return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
@@ -67,7 +70,7 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
         tick();
         followFocus(stage);
         draw(stage);
-        afterFrame();
+        afterFrame(stage);
     }
 }
 
@@ -99,8 +102,11 @@ bool Window::draw(const Stage& stage) {
     return !boxes.empty();
 }
 
-void Window::afterFrame() {
+void Window::afterFrame(Stage& stage) {
     if (renderer_) renderer_->afterFrame();
+    const auto end = std::chrono::steady_clock::now() + kPreparing;
+    while (std::chrono::steady_clock::now() < end && stage.prepareNext()) {
+    }
 }
 
 void Window::presentWhole() {

@@ -31,8 +31,9 @@ public:
 
     /// Puts what changed on the screen. Returns false when nothing had.
     bool draw(const Stage& stage);
-    /// Does what can wait until the frame is on the screen, before the next tick is due.
-    void afterFrame();
+    /// Does what can wait until the frame is on the screen, before the next tick is due, and spends a few
+    /// milliseconds of what is left preparing the stage's classes ahead.
+    void afterFrame(Stage& stage);
     /// Copies the whole of the last frame from memory to the screen again: the least that a full redraw can
     /// cost.
     void presentWhole();

@@ -12,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/blueprint.h"
 #include "platform/fonts.h"
+#include "platform/stage.h"
 #include "platform/strings.h"
 #include "platform/typesetter.h"
 #include "support/game_test.h"
@@ -148,6 +149,20 @@ TEST_F(Assets, CompiledLayoutsOfEveryScreenStayWithinTheirBudget) {
     std::size_t bytes = 0;
     for (const std::string& layout : layouts) bytes += heldBytes(Blueprint::ofLayout(layout));
     EXPECT_LE(bytes, 18u << 20) << layouts.size() << " layouts";
+}
+
+// Between frames the game compiles what each of its classes will need, so that the memory for layouts is
+// taken in a game's first moments and a screen seen for the first time compiles nothing.
+TEST_F(Assets, WhatEveryScreenNeedsIsCompiledBeforeItIsFirstShown) {
+    CheckedGame game;
+    while (game.palco().stage().prepareNext()) {
+    }
+    const std::size_t compiled = Blueprint::layoutsCompiled();
+    game.midSeason(3);
+    for (const CatalogEntry& entry : gameCatalog()) {
+        if (entry.kind == CatalogEntry::screen || entry.kind == CatalogEntry::minigame) game.show(entry.name);
+    }
+    EXPECT_EQ(Blueprint::layoutsCompiled(), compiled);
 }
 
 // The emoji font keeps its own copy of each emoji it has drawn, some 70 KB apiece, beside the pictures that
