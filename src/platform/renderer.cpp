@@ -225,7 +225,11 @@ void Renderer::repaintRow(std::span<const Rect> areas, const Repainted& repainte
 
 void Renderer::collect(const Node& node, Context context) {
     const Appearance& appearance = node.appearance();
-    if (!appearance.visible) return;
+    if (!appearance.visible) {
+        if (!marking_ && context.owner)
+            foreseeHidden(node, context.restingScale, context.grey, context.owner);
+        return;
+    }
     const Pose pose = tweened_ ? node.pose() : Pose{};
     context.alpha *= appearance.alpha * pose.alpha;
     if (context.alpha <= 0) return;
@@ -244,7 +248,11 @@ void Renderer::collect(const Node& node, Context context) {
     context.place = context.place * place;
     if (std::abs(context.place.scaleX * context.place.scaleY) < 1e-4) return;
     context.grey = context.grey || appearance.grey;
-    if (const auto* clip = dynamic_cast<const Clip*>(&node); clip && !marking_) foresee(*clip, context);
+    if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
+        const auto [layout, element] = clip->sources();
+        context.owner = element ? element : layout;
+        if (!marking_) foresee(*clip, context);
+    }
     if (appearance.clipped) {
         context.clip =
             context.clip.intersection(nearest(context.place.apply(Rect::around({}, appearance.size))));
@@ -306,6 +314,16 @@ void Renderer::foresee(const Clip& clip, const Context& context) {
         for (const Blueprint& child : source->children)
             foresee(child, owner, context.restingScale, context.grey, clip.page());
     }
+}
+
+/// The drawings of a hidden object and those under it, which may show at any moment.
+void Renderer::foreseeHidden(const Node& node, double restingScale, bool grey, const void* owner) {
+    const Appearance& appearance = node.appearance();
+    restingScale *= std::max(std::abs(appearance.place.scaleX), std::abs(appearance.place.scaleY));
+    grey = grey || appearance.grey;
+    if (const auto* drawing = std::get_if<Drawing>(&appearance.look))
+        sprites_.foresee(*drawing, appearance.size, spriteScale(restingScale), grey, owner);
+    for (const auto& child : node.children()) foreseeHidden(*child, restingScale, grey, owner);
 }
 
 /// The drawings under a blueprint, as they would be drawn, leaving out the pages that show now: those are

@@ -103,10 +103,12 @@ private:
         double alpha;
         bool grey;
         Rect clip;
+        const void* owner = nullptr;  ///< The source of the innermost clip.
     };
 
     void collect(const Node& node, Context context);
     void foresee(const Clip& clip, const Context& context);
+    void foreseeHidden(const Node& node, double restingScale, bool grey, const void* owner);
     void foresee(const Blueprint& blueprint, const Blueprint* owner, double restingScale, bool grey,
                  int shownPage);
     double spriteScale(double restingScale) const;

@@ -412,6 +412,31 @@ TEST_F(Clips, ADrawingOnAClipsLaterPageIsPaintedAheadAtItsScaleAndShowsAlike) {
     EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
 }
 
+// A screen hides what it shows later, such as each voter's card as the ballots are turned, and may give it
+// its drawing in code.
+TEST_F(Clips, AHiddenObjectsDrawingIsPaintedAheadAndShowsWithoutRasterising) {
+    Clip& clip =
+        open(R"(<clip name="card" x="300" y="200"><image name="face" src="kit/star" w="90"/></clip>)");
+    Node& face = clip.clip("card").child("face").hide().setDrawing("portraits/Beni");
+    const Look& look = face.appearance().look;
+    const Size box = face.appearance().size;
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    for (int frame = 0; frame < 500 && !renderer.sprites().holds(look, box, 1.5, false); ++frame) {
+        EXPECT_TRUE(renderer.draw(stage).empty());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(renderer.sprites().holds(look, box, 1.5, false));
+
+    face.show();
+    renderer.draw(stage);
+    EXPECT_EQ(renderer.sprites().paintedLately(), 0);
+    Renderer fresh(1.5);
+    fresh.draw(stage);
+    const Picture& whole = fresh.picture();
+    EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+}
+
 TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
     const Text text{.words = "A votação do calabouço vai começar", .size = 20};
     EXPECT_EQ(typeset(text, {400, 24}).lines.size(), 1u);
