@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "platform/blueprint.h"
@@ -386,24 +387,21 @@ const Blueprint* findBlueprint(const Blueprint& within, const std::string& name)
     return nullptr;
 }
 
-TEST_F(Clips, ADrawingOnAClipsLaterPageIsPaintedAheadAtItsScaleAndShowsAlike) {
-    Clip& clip = open(R"(<clip name="pics" x="300" y="200"><page n="1"><image src="kit/star" w="40"/></page>
-                           <page n="2"><group scale="2"><image name="later" src="portraits/Beni" w="90"/></group>
-                           </page></clip>)");
-    const Blueprint& later = *findBlueprint(*clip.clip("pics").sources()[1], "later");
-    const Look& look = later.appearance.look;
-    const Size box = later.appearance.size;
+/// The first frame paints the screen; those that follow are idle and hand `look` over to the thread that
+/// paints ahead. Once it holds it, `show` brings it on the screen in a frame that paints nothing, and shows
+/// it alike.
+void expectPaintedAheadAndShownAlike(const Stage& stage, const Look& look, Size box, double scale,
+                                     const std::function<void()>& show) {
     Renderer renderer(1.5);
     renderer.draw(stage);
-    EXPECT_FALSE(renderer.sprites().holds(look, box, 3, false));
-    // The first frame paints the screen; those that follow are idle and hand the drawing over.
-    for (int frame = 0; frame < 500 && !renderer.sprites().holds(look, box, 3, false); ++frame) {
+    EXPECT_FALSE(renderer.sprites().holds(look, box, scale, false));
+    for (int frame = 0; frame < 500 && !renderer.sprites().holds(look, box, scale, false); ++frame) {
         EXPECT_TRUE(renderer.draw(stage).empty());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    ASSERT_TRUE(renderer.sprites().holds(look, box, 3, false));
+    ASSERT_TRUE(renderer.sprites().holds(look, box, scale, false));
 
-    clip.clip("pics").go(2);
+    show();
     renderer.draw(stage);
     EXPECT_EQ(renderer.sprites().paintedLately(), 0);
     Renderer fresh(1.5);
@@ -412,29 +410,23 @@ TEST_F(Clips, ADrawingOnAClipsLaterPageIsPaintedAheadAtItsScaleAndShowsAlike) {
     EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
 }
 
+TEST_F(Clips, ADrawingOnAClipsLaterPageIsPaintedAheadAtItsScaleAndShowsAlike) {
+    Clip& clip = open(R"(<clip name="pics" x="300" y="200"><page n="1"><image src="kit/star" w="40"/></page>
+                           <page n="2"><group scale="2"><image name="later" src="portraits/Beni" w="90"/></group>
+                           </page></clip>)");
+    const Blueprint& later = *findBlueprint(*clip.clip("pics").sources()[1], "later");
+    expectPaintedAheadAndShownAlike(stage, later.appearance.look, later.appearance.size, 3,
+                                    [&] { clip.clip("pics").go(2); });
+}
+
 // A screen hides what it shows later, such as each voter's card as the ballots are turned, and may give it
 // its drawing in code.
 TEST_F(Clips, AHiddenObjectsDrawingIsPaintedAheadAndShowsWithoutRasterising) {
     Clip& clip =
         open(R"(<clip name="card" x="300" y="200"><image name="face" src="kit/star" w="90"/></clip>)");
     Node& face = clip.clip("card").child("face").hide().setDrawing("portraits/Beni");
-    const Look& look = face.appearance().look;
-    const Size box = face.appearance().size;
-    Renderer renderer(1.5);
-    renderer.draw(stage);
-    for (int frame = 0; frame < 500 && !renderer.sprites().holds(look, box, 1.5, false); ++frame) {
-        EXPECT_TRUE(renderer.draw(stage).empty());
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(renderer.sprites().holds(look, box, 1.5, false));
-
-    face.show();
-    renderer.draw(stage);
-    EXPECT_EQ(renderer.sprites().paintedLately(), 0);
-    Renderer fresh(1.5);
-    fresh.draw(stage);
-    const Picture& whole = fresh.picture();
-    EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+    expectPaintedAheadAndShownAlike(stage, face.appearance().look, face.appearance().size, 1.5,
+                                    [&] { face.show(); });
 }
 
 TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
