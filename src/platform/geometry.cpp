@@ -30,6 +30,11 @@ Point Transform::apply(Point local) const {
     return origin + turned({local.x * scaleX, local.y * scaleY}, degrees);
 }
 
+bool Transform::keepsPixels() const {
+    return degrees == 0 && std::abs(scaleX) == 1 && std::abs(scaleY) == 1 &&
+           origin.x == std::floor(origin.x) && origin.y == std::floor(origin.y);
+}
+
 Rect Transform::apply(const Rect& local) const {
     const Point first = apply(Point{local.left, local.top});
     Rect box{first.x, first.y, first.x, first.y};

@@ -82,6 +82,8 @@ struct Transform {
     Rect apply(const Rect& local) const;
     /// The transform of an object that stands at `inner` within this one.
     Transform operator*(const Transform& inner) const;
+    /// Whether it takes each pixel whole onto one: at its own size, upright or turned over, on whole pixels.
+    bool keepsPixels() const;
     bool operator==(const Transform&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/pixel.h"
@@ -190,14 +191,25 @@ void Picture::draw(const Picture& source, const Transform& place, Color tint, co
     const Rect box = place.apply(source.rect()).intersection(area).intersection(rect());
     if (box.empty()) return;
     const Span span(box);
-    if (place == Transform{{std::floor(place.origin.x), std::floor(place.origin.y)}}) {
+    if (place.keepsPixels()) {
+        const int left = static_cast<int>(place.origin.x), top = static_cast<int>(place.origin.y);
+        const int count = span.right - span.left;
+        // A row turned over is first turned back, into a row of its own for each thread that paints.
+        thread_local std::vector<std::uint32_t> turned;
         for (int y = span.top; y < span.bottom; ++y) {
-            const std::uint32_t* from = source.row(y - static_cast<int>(place.origin.y)) +
-                                        (span.left - static_cast<int>(place.origin.x));
-            if (source.opaque_ && tint == kWhite) {
-                std::copy_n(from, span.right - span.left, row(y) + span.left);
+            const std::uint32_t* line = source.row(place.scaleY > 0 ? y - top : top - 1 - y);
+            const std::uint32_t* from = nullptr;
+            if (place.scaleX > 0) {
+                from = line + (span.left - left);
             } else {
-                blendRow(row(y) + span.left, from, span.right - span.left, tint);
+                turned.resize(count);
+                std::reverse_copy(line + (left - span.right), line + (left - span.left), turned.begin());
+                from = turned.data();
+            }
+            if (source.opaque_ && tint == kWhite) {
+                std::copy_n(from, count, row(y) + span.left);
+            } else {
+                blendRow(row(y) + span.left, from, count, tint);
             }
         }
         return;

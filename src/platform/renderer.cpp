@@ -43,12 +43,15 @@ bool isFlat(const Shape& shape) {
     return !shape.oval && shape.radius == 0 && shape.line == 0 && shape.fill == shape.fillBottom;
 }
 
-/// Where a sprite lies in the picture. At its own size it is copied pixel for pixel: sharper, and faster.
+/// Where a sprite lies in the picture. At its own size, upright or turned over, it is copied pixel for pixel:
+/// sharper, and faster.
 Transform placeOf(Point corner, double scale, const Transform& object) {
     const Transform place = object * Transform{corner * (1 / scale), 1 / scale, 1 / scale};
-    if (place.degrees != 0 || std::abs(place.scaleX - 1) > 1e-3 || std::abs(place.scaleY - 1) > 1e-3)
-        return place;
-    return {{std::floor(place.origin.x + 0.5), std::floor(place.origin.y + 0.5)}};
+    const auto ownSize = [](double factor) { return std::abs(std::abs(factor) - 1) <= 1e-3; };
+    if (place.degrees != 0 || !ownSize(place.scaleX) || !ownSize(place.scaleY)) return place;
+    return {{std::floor(place.origin.x + 0.5), std::floor(place.origin.y + 0.5)},
+            std::copysign(1.0, place.scaleX),
+            std::copysign(1.0, place.scaleY)};
 }
 
 /// The tiles of a picture that need repainting.
@@ -418,8 +421,8 @@ std::vector<Rect> Renderer::damage() const {
 
 void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strokes) {
     const auto hidesAll = [&area](const Stroke* stroke) {
-        const bool opaque = !stroke->sprite || (stroke->sprite->picture.opaque() &&
-                                                stroke->place == Transform{stroke->place.origin});
+        const bool opaque =
+            !stroke->sprite || (stroke->sprite->picture.opaque() && stroke->place.keepsPixels());
         return opaque && stroke->color.a == 255 && stroke->area.intersection(area) == area;
     };
     const auto lowest = std::find_if(strokes.rbegin(), strokes.rend(), hidesAll).base() - 1;

@@ -346,6 +346,23 @@ TEST_F(Clips, ATurningPictureRepaintsLittleMoreThanItselfAndMatchesAFullRepaint)
     }
 }
 
+// Turned over, a picture is still copied pixel for pixel wherever it stands, as it is upright: a rounded box
+// comes out the same either way, and a curtain that hides the stage hides it mirrored as well.
+TEST_F(Clips, AMirroredPictureIsCopiedPixelForPixelAsAnUprightOneIs) {
+    Clip& clip = open(R"(<backdrop of="tower"/><box name="b" x="100.3" y="50.2" w="61" h="30" radius="8"
+                                fill="gold"/>)");
+    Renderer upright(1.5);
+    upright.draw(stage);
+    for (const auto& [scaleX, scaleY] : {std::pair{-1.0, 1.0}, {1.0, -1.0}, {-1.0, -1.0}}) {
+        clip.child("b").setScale(scaleX, scaleY);
+        Renderer mirrored(1.5);
+        mirrored.draw(stage);
+        const Picture& one = upright.picture();
+        EXPECT_TRUE(std::equal(one.row(0), one.row(one.height()), mirrored.picture().row(0)))
+            << scaleX << " " << scaleY;
+    }
+}
+
 TEST_F(Clips, AStageDrawnIntoBorrowedMemoryIsPaintedWholeThenKeptUpAndStaysInItsPart) {
     Clip& clip = open(R"(<backdrop of="tower"/><button name="bt" x="300" y="200">OK</button>)");
     Renderer own(1);
