@@ -34,20 +34,27 @@ Picture Picture::over(std::uint32_t* pixels, int width, int height, int stride) 
 
 Picture Picture::take(SDL_Surface* surface) {
     if (!surface) return {};
+    Picture picture(surface->w, surface->h);
+    takeInto(surface, over(picture.row(0), picture.width_, picture.height_, picture.stride_));
+    return picture;
+}
+
+bool Picture::takeInto(SDL_Surface* surface, Picture into) {
+    if (!surface) return false;
     // Drawings come in one of these formats and letters in the other; SDL's own conversion is slow.
     const bool redFirst = surface->format->format == SDL_PIXELFORMAT_ABGR8888;
-    Picture picture;
-    if (redFirst || surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        picture = Picture(surface->w, surface->h);
-        for (int y = 0; y < surface->h; ++y) {
-            const auto* from = static_cast<const std::uint32_t*>(surface->pixels) + y * (surface->pitch / 4);
-            premultiply(picture.row(y), from, surface->w, redFirst);
-        }
-    } else {
-        picture = take(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!redFirst && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        return takeInto(converted, into);
+    }
+    const bool fits = surface->w == into.width_ && surface->h >= into.height_;
+    for (int y = 0; fits && y < into.height_; ++y) {
+        const auto* from = static_cast<const std::uint32_t*>(surface->pixels) + y * (surface->pitch / 4);
+        premultiply(into.row(y), from, into.width_, redFirst);
     }
     SDL_FreeSurface(surface);
-    return picture;
+    return fits;
 }
 
 void Picture::noteOpacity() {

@@ -63,17 +63,21 @@ Picture fittedTo(Picture raw, int width, int height) {
 
 constexpr int kBandRows = 120;  ///< The fewest rows worth a thread of their own.
 
-/// An SVG text at `width` pixels across, its height following.
-Picture rasterised(const std::string& svg, int width) {
+/// An SVG text at `width` pixels across, its height following, as SDL gives it.
+SDL_Surface* rasterisedSurface(const std::string& svg, int width) {
     SDL_RWops* text = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    Picture picture = Picture::take(IMG_LoadSizedSVG_RW(text, width, 0));
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(text, width, 0);
     SDL_RWclose(text);
-    return picture;
+    return surface;
+}
+
+Picture rasterised(const std::string& svg, int width) {
+    return Picture::take(rasterisedSurface(svg, width));
 }
 
 /// The same, in bands. The rasteriser walks every row of the picture for each shape, so a full-screen
 /// drawing would take most of a screen's entry; each band is rasterised on a thread of its own, from the
-/// drawing with its view narrowed to the band's rows.
+/// drawing with its view narrowed to the band's rows, and copied straight into them.
 Picture rasterisedInBands(const std::string& svg, Size natural, int width, int mostBands, bool threads) {
     const std::size_t start = svg.find("<svg");
     const std::size_t end = start == svg.npos ? svg.npos : svg.find('>', start);
@@ -101,12 +105,8 @@ Picture rasterisedInBands(const std::string& svg, Size natural, int width, int m
                                     "\" viewBox=\"" + view[0] + " " +
                                     decimal(viewTop + (top / pixelsPerUnit) / unitsPerView) + " " + view[2] +
                                     " " + decimal(height / unitsPerView) + "\">";
-        const Picture part = rasterised(opening + rest, width);
-        if (part.width() != columns || part.height() < bottom - top) {
-            whole = false;
-            return;
-        }
-        for (int y = top; y < bottom; ++y) std::copy_n(part.row(y - top), columns, picture.row(y));
+        const Picture part = Picture::over(picture.row(top), columns, bottom - top, picture.width());
+        if (!Picture::takeInto(rasterisedSurface(opening + rest, width), part)) whole = false;
     };
     if (threads) {
         std::vector<std::jthread> helpers;
@@ -115,8 +115,10 @@ Picture rasterisedInBands(const std::string& svg, Size natural, int width, int m
     } else {
         for (int band = 0; band < bands; ++band) rasteriseBand(band);
     }
-    // Should the rasteriser size a band otherwise, the drawing is rasterised whole.
-    return whole ? picture : rasterised(svg, width);
+    // Should the rasteriser size a band otherwise, the drawing is rasterised whole. Returned by name, the
+    // picture is moved out rather than copied.
+    if (!whole) return rasterised(svg, width);
+    return picture;
 }
 
 }  // namespace

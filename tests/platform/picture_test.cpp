@@ -175,6 +175,15 @@ TEST(Pictures, ADrawingRasterisedInBandsMatchesItRasterisedWhole) {
     }
 }
 
+// Each band goes straight into the drawing's own rows: none is held apart and given back after, so a
+// full-screen drawing takes no more than its own pages.
+TEST(Pictures, ADrawingRasterisedInBandsHoldsNoBandApart) {
+    const std::size_t kept = pages::kept();
+    const Picture banded = Picture::of(Drawing{"backdrops/great_hall"}, 1600, 960, 2);
+    EXPECT_EQ(banded.width(), 1600);
+    EXPECT_LE(pages::kept(), kept);
+}
+
 TEST(Pictures, AMirroredOrQuarterTurnedPictureKeepsEveryPixel) {
     const Picture source = Picture::of(Drawing{"portraits/Beni"}, 300, 300, 3);
     for (const Transform& place : {Transform{{300, 0}, -1, 1}, {{0, 300}, 1, -1}, {{300, 0}, 1, 1, 90}}) {
