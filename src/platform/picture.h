@@ -25,7 +25,8 @@ public:
     /// Copies and frees a surface of SDL's.
     static Picture take(SDL_Surface* surface);
     /// Copies the top of a surface of SDL's into a picture as wide, such as a part of another made `over`
-    /// its rows, and frees it. Copies nothing, and returns false, if the surface is not as wide or is shorter.
+    /// its rows, and frees it. Copies nothing, and returns false, if the surface is narrower, wider or
+    /// shorter.
     static bool takeInto(SDL_Surface* surface, Picture into);
     /// A tall drawing is rasterised in as many as `bands` bands, each on a thread of its own, or one after
     /// another on this thread, to the same pixels, when `threads` is false.
