@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -72,14 +73,46 @@ struct Worst {
     double value = 0;
 };
 
-/// The most memory the process has had resident since it was started: the kernel's high-water mark.
-double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+/// The most memory resident since the watch began. The kernel keeps a high-water mark, but from counts that
+/// each processor keeps apart and adds in only now and then: on a machine of many cores the mark falls a
+/// megabyte or two short of what was resident, and by a different amount on each run. So the exact figure
+/// is read as well, every millisecond, and the peak is the higher of the two.
+class PeakWatch {
+public:
+    PeakWatch()
+        : sampler_([this](const std::stop_token& stop) {
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(1)))
+                  note();
+          }) {}
+
+    double megabytes() {
+        note();
+        return std::max(kilobytes("VmHWM:"), highest_.load()) / 1024;
     }
-    throw std::runtime_error("the kernel tells no peak of memory");
-}
+
+private:
+    void note() {
+        const double now = kilobytes("VmRSS:");
+        for (double was = highest_; now > was && !highest_.compare_exchange_weak(was, now);) {
+        }
+    }
+
+    /// A figure of /proc/self/status, read without taking memory, which would count.
+    static double kilobytes(std::string_view name) {
+        char text[4096];
+        const int file = open("/proc/self/status", O_RDONLY);
+        const ssize_t length = file < 0 ? -1 : read(file, text, sizeof text - 1);
+        if (file >= 0) close(file);
+        text[std::max<ssize_t>(length, 0)] = 0;
+        const std::string_view status(text);
+        const auto at = status.find(name);
+        if (at == std::string_view::npos) throw std::runtime_error("the kernel tells no resident memory");
+        return std::strtod(text + at + name.size(), nullptr);
+    }
+
+    std::atomic<double> highest_ = 0;
+    std::jthread sampler_;
+};
 
 /// The frames of one visit to a screen, entry first. Every visit is the same, tap for tap.
 Samples visit(Window& window, const CatalogEntry& entry, int ticks) {
@@ -232,6 +265,7 @@ void measureUndrawnSeasons() {
 
 /// The peak of memory in a game that plays season after season from its launch, as a player's does.
 void measurePeakMemory() {
+    PeakWatch peak;
     Window window("Vorlane", "kit/icon", kWindowSize);
     Harness game;
     RandomPlayer player(game, 1);
@@ -247,13 +281,13 @@ void measurePeakMemory() {
     double third = 0;
     for (int season = 1; season <= 10; ++season) {
         playOuting(game, player, outings()[1]);
-        if (season == 3) third = peakMegabytes();
+        if (season == 3) third = peak.megabytes();
         if (season == 1 || season == 3 || season == 10) {
-            report("peak resident memory after drawn season " + std::to_string(season), peakMegabytes(), 200,
+            report("peak resident memory after drawn season " + std::to_string(season), peak.megabytes(), 200,
                    "MB");
         }
     }
-    report("growth of that peak from drawn season 3 to 10", peakMegabytes() - third, 0, "MB");
+    report("growth of that peak from drawn season 3 to 10", peak.megabytes() - third, 0, "MB");
 }
 
 void measureFrames() {

@@ -1,10 +1,13 @@
 #include "platform/pages.h"
 
+#include <SDL.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -26,11 +29,7 @@ struct Kept {
         if (count * size < kLeast) return unmap(start, count);
         blocks.push_back({start, count, ++given});
         pages += count;
-        while (pages * size > kMostKept) {
-            const auto oldest = std::ranges::min_element(blocks, {}, &Block::age);
-            unmap(oldest->start, oldest->pages);
-            remove(oldest);
-        }
+        if (pages * size > kMostKept) release(pages - kMostKept / size);
     }
 
     /// The smallest that holds `wanted` pages, cut to size, or null.
@@ -47,6 +46,17 @@ struct Kept {
         remove(best);
         if (found.pages > wanted) add(found.start + wanted * size, found.pages - wanted);
         return found.start;
+    }
+
+    /// Lets go of the oldest that wait, until `wanted` pages are gone or none waits: pages taken fresh then
+    /// replace them, so memory grows only when nothing waits.
+    void release(std::size_t wanted) {
+        for (std::size_t gone = 0; gone < wanted && !blocks.empty();) {
+            const auto oldest = std::ranges::min_element(blocks, {}, &Block::age);
+            gone += oldest->pages;
+            unmap(oldest->start, oldest->pages);
+            remove(oldest);
+        }
     }
 
     void remove(std::vector<Block>::iterator block) {
@@ -76,6 +86,65 @@ constexpr bool kOwnPages = false;
 constexpr bool kOwnPages = true;
 #endif
 
+/// What SDL takes is marked with its size, since SDL gives it back without.
+struct alignas(16) Mark {
+    std::size_t bytes;
+};
+
+bool ownsPages(std::size_t bytes) {
+    return kOwnPages && bytes + sizeof(Mark) >= kLeast;
+}
+
+void* sdlMalloc(std::size_t bytes) {
+    Mark* mark = nullptr;
+    try {
+        mark = static_cast<Mark*>(ownsPages(bytes) ? take(bytes + sizeof(Mark))
+                                                   : std::malloc(bytes + sizeof(Mark)));
+    } catch (const std::bad_alloc&) {
+    }
+    if (!mark) return nullptr;
+    mark->bytes = bytes;
+    return mark + 1;
+}
+
+void sdlFree(void* block) {
+    if (!block) return;
+    Mark* mark = static_cast<Mark*>(block) - 1;
+    if (ownsPages(mark->bytes)) return give(mark, mark->bytes + sizeof(Mark));
+    std::free(mark);
+}
+
+void* sdlCalloc(std::size_t count, std::size_t size) {
+    if (size != 0 && count > SIZE_MAX / size) return nullptr;
+    void* block = sdlMalloc(count * size);
+    if (block) std::memset(block, 0, count * size);
+    return block;
+}
+
+void* sdlRealloc(void* block, std::size_t bytes) {
+    if (!block) return sdlMalloc(bytes);
+    Mark* mark = static_cast<Mark*>(block) - 1;
+    const std::size_t had = mark->bytes;
+    if (!ownsPages(had) && !ownsPages(bytes)) {
+        mark = static_cast<Mark*>(std::realloc(mark, bytes + sizeof(Mark)));
+        if (!mark) return nullptr;
+        mark->bytes = bytes;
+        return mark + 1;
+    }
+    void* moved = sdlMalloc(bytes);
+    if (!moved) return nullptr;
+    std::memcpy(moved, block, std::min(had, bytes));
+    sdlFree(block);
+    return moved;
+}
+
+/// The surfaces that SDL rasterises drawings and sets texts into are the largest memory a frame takes in
+/// passing. From the heap, they would leave free pages there that pictures cannot reuse, while pictures
+/// took fresh ones. SDL is told before it takes any memory, as what it took before would be given back to
+/// the wrong place.
+[[maybe_unused]] const bool kSdlServed =
+    SDL_GetNumAllocations() == 0 && SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree) == 0;
+
 }  // namespace
 
 void* take(std::size_t bytes) {
@@ -85,6 +154,7 @@ void* take(std::size_t bytes) {
     {
         const std::lock_guard lock(kept.mutex);
         if (std::byte* reused = kept.cut(count)) return reused;
+        kept.release(count);
     }
     void* fresh =
         mmap(nullptr, count * kept.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -80,8 +80,8 @@ Sprite tightened(Sprite sprite) {
 
 SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
 #ifdef __GLIBC__
-    // What else is large is mostly taken in passing while a drawing is rasterised or a text set, many times
-    // a frame: pages of its own would cost each its faults and a call to give them back.
+    // What else is large is mostly taken in passing, many times a frame: pages of its own would cost each
+    // its faults and a call to give them back.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
     // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
