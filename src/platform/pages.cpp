@@ -48,8 +48,7 @@ struct Kept {
         return found.start;
     }
 
-    /// Lets go of the oldest that wait, until `wanted` pages are gone or none waits: pages taken fresh then
-    /// replace them, so memory grows only when nothing waits.
+    /// Lets go of the oldest that wait, until `wanted` pages are gone or none waits.
     void release(std::size_t wanted) {
         for (std::size_t gone = 0; gone < wanted && !blocks.empty();) {
             const auto oldest = std::ranges::min_element(blocks, {}, &Block::age);
@@ -154,7 +153,6 @@ void* take(std::size_t bytes) {
     {
         const std::lock_guard lock(kept.mutex);
         if (std::byte* reused = kept.cut(count)) return reused;
-        kept.release(count);
     }
     void* fresh =
         mmap(nullptr, count * kept.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -6,8 +6,8 @@ namespace vorlane::pages {
 
 /// Memory for pixels, the game's and SDL's. A large block has whole pages of its own, taken from those given
 /// back lately where they fit, so that pictures painted and dropped all game long leave no holes in the heap
-/// that grow it, and a new picture is written to pages already in memory rather than fresh ones. Where none
-/// fits, those waiting are let go before fresh ones are taken. A small block comes from the heap.
+/// that grow it, and a new picture is written to pages already in memory rather than fresh ones. A small
+/// block comes from the heap.
 void* take(std::size_t bytes);
 void give(void* block, std::size_t bytes);
 

@@ -24,18 +24,6 @@ constexpr bool kPagesWait = false;  // The sanitizer's heap has every block.
 constexpr bool kPagesWait = true;
 #endif
 
-TEST(Pages, FreshPagesReplaceThoseThatWaitWhenNoneOfThemFits) {
-    if (!kPagesWait) GTEST_SKIP();
-    leaveNoPagesWaiting();
-    std::vector<void*> blocks;
-    for (int i = 0; i < 3; ++i) blocks.push_back(pages::take(64 << 10));
-    for (void* block : blocks) pages::give(block, 64 << 10);
-    ASSERT_EQ(pages::kept(), std::size_t{192} << 10);
-    void* huge = pages::take(kHuge);
-    EXPECT_EQ(pages::kept(), 0u);
-    pages::give(huge, kHuge);
-}
-
 TEST(Pages, WhatSdlTakesLargeWaitsToBeReusedAndKeepsItsBytesWhenResized) {
     leaveNoPagesWaiting();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 400, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -183,12 +183,13 @@ TEST(Pictures, ADrawingRasterisedInBandsMatchesItRasterisedWhole) {
 }
 
 // Each band goes straight into the drawing's own rows: none is held apart and given back after, so a
-// full-screen drawing gives back no more than the surfaces that its bands were rasterised in.
+// full-screen drawing gives back no more than the surfaces that its bands were rasterised in, and what SDL
+// took to rasterise them.
 TEST(Pictures, ADrawingRasterisedInBandsHoldsNoBandApart) {
     leaveNoPagesWaiting();
     const Picture banded = Picture::of(Drawing{"backdrops/great_hall"}, 1600, 960, 2);
     EXPECT_EQ(banded.width(), 1600);
-    EXPECT_LE(pages::kept(), banded.bytes() + (64 << 10));
+    EXPECT_LE(pages::kept(), banded.bytes() * 5 / 4);
 }
 
 TEST(Pictures, AMirroredOrQuarterTurnedPictureKeepsEveryPixel) {
