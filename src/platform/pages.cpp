@@ -25,6 +25,19 @@ struct Kept {
     };
 
     void add(std::byte* start, std::size_t count) {
+        // Pages beside others that wait join them, or a long game would leave only pieces too small for
+        // the next picture, which would then take fresh pages while as many wait.
+        for (auto block = blocks.begin(); block != blocks.end();) {
+            if (block->start + block->pages * size == start) {
+                start = block->start;
+            } else if (start + count * size != block->start) {
+                ++block;
+                continue;
+            }
+            count += block->pages;
+            remove(block);
+            block = blocks.begin();
+        }
         // A piece too small for any block is no use to keep.
         if (count * size < kLeast) return unmap(start, count);
         blocks.push_back({start, count, ++given});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
+#include <utility>
 
 namespace vorlane::pages {
 
@@ -29,6 +31,16 @@ struct Allocator {
 
     T* allocate(std::size_t count) { return static_cast<T*>(take(count * sizeof(T))); }
     void deallocate(T* block, std::size_t count) { give(block, count * sizeof(T)); }
+    /// Leaves a new element as it comes, as pixels are mostly written over at once: a picture clears its
+    /// own when it must.
+    template <class U>
+    void construct(U* element) {
+        ::new (static_cast<void*>(element)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* element, Arguments&&... arguments) {
+        ::new (static_cast<void*>(element)) U(std::forward<Arguments>(arguments)...);
+    }
 
     template <class U>
     bool operator==(const Allocator<U>&) const {

@@ -34,7 +34,7 @@ Picture Picture::over(std::uint32_t* pixels, int width, int height, int stride) 
 
 Picture Picture::take(SDL_Surface* surface) {
     if (!surface) return {};
-    Picture picture(surface->w, surface->h);
+    Picture picture(surface->w, surface->h, Unset{});
     takeInto(surface, over(picture.row(0), picture.width_, picture.height_, picture.stride_));
     return picture;
 }
@@ -77,7 +77,7 @@ Rect Picture::inkedBox() const {
 }
 
 Picture Picture::cropped(const Rect& box) const {
-    Picture part(static_cast<int>(box.width()), static_cast<int>(box.height()));
+    Picture part(static_cast<int>(box.width()), static_cast<int>(box.height()), Unset{});
     for (int y = 0; y < part.height_; ++y)
         std::copy_n(row(static_cast<int>(box.top) + y) + static_cast<int>(box.left), part.width_,
                     part.row(y));

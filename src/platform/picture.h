@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ namespace vorlane {
 class Picture {
 public:
     Picture() = default;
-    Picture(int width, int height)
-        : width_(width), height_(height), stride_(width), pixels_(std::size_t{1} * width * height) {}
+    /// A clear picture.
+    Picture(int width, int height) : Picture(width, height, Unset{}) {
+        std::fill(pixels_.begin(), pixels_.end(), 0u);
+    }
     /// A picture in memory that it does not own, such as a window's, with its rows `stride` pixels apart. It
     /// is only ever drawn into, and a copy of it shares that memory.
     static Picture over(std::uint32_t* pixels, int width, int height, int stride);
@@ -61,6 +64,11 @@ public:
     bool savePng(const std::string& file) const;
 
 private:
+    /// Leaves the pixels as they come, for a picture that is written over whole at once.
+    struct Unset {};
+    Picture(int width, int height, Unset)
+        : width_(width), height_(height), stride_(width), pixels_(std::size_t{1} * width * height) {}
+
     std::uint32_t* start() { return borrowed_ ? borrowed_ : pixels_.data(); }
 
     int width_ = 0;

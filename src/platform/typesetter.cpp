@@ -72,31 +72,38 @@ int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-/// Draws one line into a strip with its baseline at `baseline`, and returns how wide it came out.
-int paintLine(Picture& strip, const Text& text, const std::string& line, int pixels, int margin,
-              int baseline) {
+/// How wide a line comes out, in pixels.
+int lineWidth(const Text& text, const std::string& line, int pixels) {
+    int width = 0;
+    for (const fonts::Run& run : fonts::runs(text.font, std::string(trimmed(line)))) {
+        width += run.emoji ? fonts::emojiWidth(run.words, rounded(pixels * kEmojiHeight))
+                           : fonts::lettersWidth(text.font, run.words, pixels);
+    }
+    return width;
+}
+
+/// Draws one line with its start on the baseline at `start`. Each picture of letters is let go once it is
+/// drawn, so that the next is set in the memory it leaves.
+void paintLine(Picture& into, const Text& text, const std::string& line, int pixels, Point start) {
     const int outline = text.outline.a > 0 ? std::max(1, rounded(pixels * kOutlineWidth)) : 0;
-    int x = margin;
+    double x = start.x;
     for (const fonts::Run& run : fonts::runs(text.font, std::string(trimmed(line)))) {
         if (run.emoji) {
             const Picture emoji = fonts::emoji(run.words, rounded(pixels * kEmojiHeight));
-            const int top = baseline - rounded((fonts::capHeight(text.font) * pixels + emoji.height()) / 2);
-            strip.draw(emoji, Point{1.0 * x, 1.0 * top});
+            const int top = rounded((fonts::capHeight(text.font) * pixels + emoji.height()) / 2);
+            into.draw(emoji, Point{x, start.y - top});
             x += emoji.width();
             continue;
         }
-        const auto face = fonts::letters(text.font, run.words, pixels);
         if (outline > 0) {
             const auto edge = fonts::letters(text.font, run.words, pixels, outline);
-            for (int drop : {(outline + 1) / 2, 0}) {
-                strip.draw(edge.picture, Point{1.0 * x - outline, 1.0 * baseline - edge.baseline + drop},
-                           text.outline);
-            }
+            for (int drop : {(outline + 1) / 2, 0})
+                into.draw(edge.picture, Point{x - outline, start.y - edge.baseline + drop}, text.outline);
         }
-        strip.draw(face.picture, Point{1.0 * x, 1.0 * baseline - face.baseline}, text.color);
+        const auto face = fonts::letters(text.font, run.words, pixels);
+        into.draw(face.picture, Point{x, start.y - face.baseline}, text.color);
         x += face.picture.width();
     }
-    return x - margin;
 }
 
 }  // namespace
@@ -132,22 +139,19 @@ Sprite paintText(const Text& text, Size box, double scale) {
     const int margin = pixels * 2 / 5 + 2;  // Room for accents, tails and the outline.
     const int baseline = margin + rounded(pixels * (1 + fonts::capHeight(text.font)) / 2);
 
-    std::vector<std::pair<Picture, int>> strips;
-    int widest = 0;
-    for (const std::string& line : block.lines) {
-        Picture strip(rounded(fonts::width(text.font, line) * pixels * 1.1) + 2 * margin,
-                      pixels + 2 * margin);
-        const int width = paintLine(strip, text, line, pixels, margin, baseline);
-        widest = std::max(widest, width);
-        strips.emplace_back(std::move(strip), width);
-    }
+    // The lines are measured first, as the widest sets the picture's width, and then drawn straight in.
+    std::vector<int> widths;
+    for (const std::string& line : block.lines) widths.push_back(lineWidth(text, line, pixels));
+    const int widest = widths.empty() ? 0 : std::ranges::max(widths);
 
     Sprite sprite{Picture(widest + 2 * margin, rounded(block.height * scale) + 2 * margin),
                   {(box.width * scale - widest) * share(text.across) - box.width * scale / 2 - margin,
                    ((box.height - block.height) * share(text.down) - box.height / 2) * scale - margin}};
     double top = 0;
-    for (const auto& [strip, width] : strips) {
-        sprite.picture.draw(strip, Point{std::round((widest - width) * share(text.across)), std::round(top)});
+    for (std::size_t i = 0; i < block.lines.size(); ++i) {
+        paintLine(
+            sprite.picture, text, block.lines[i], pixels,
+            {std::round((widest - widths[i]) * share(text.across)) + margin, std::round(top) + baseline});
         top += block.size * kLinePitch * scale;
     }
     return sprite;

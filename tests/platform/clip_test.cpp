@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/blueprint.h"
+#include "platform/fonts.h"
 #include "platform/kit.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
@@ -463,6 +464,22 @@ TEST(Typesetting, ANameBreaksAtItsHyphenAndShrinkingStopsAtThirteenWhereThatFits
     EXPECT_EQ(typeset({.words = "Prepare-se", .font = Font::bold, .size = 13}, {50, 31}).lines.size(), 1u);
     // A step of 4% would go from 13.4 straight to 12.86.
     EXPECT_EQ(typeset({.words = "Homem-Pipoca", .font = Font::bold, .size = 13.4}, {90, 16}).size, 13);
+}
+
+// A text's picture is as wide as its widest line's letters, which are measured before they are drawn.
+TEST(Typesetting, LettersMeasureAsWideAsTheyAreDrawn) {
+    for (const Font font : {Font::body, Font::bold, Font::title, Font::logo}) {
+        for (const int pixels : {11, 24, 48, 97}) {
+            for (const std::string words :
+                 {"Eu também não gosto de reinar", "Ação!", "ÁRBITRO", "fi ff 1/2"}) {
+                EXPECT_EQ(fonts::lettersWidth(font, words, pixels),
+                          fonts::letters(font, words, pixels).picture.width())
+                    << words << " at " << pixels;
+            }
+        }
+    }
+    const std::string emoji = "👑";
+    EXPECT_EQ(fonts::emojiWidth(emoji, 40), fonts::emoji(emoji, 40).width());
 }
 
 }  // namespace

@@ -52,5 +52,22 @@ TEST(Pages, WhatSdlTakesLargeWaitsToBeReusedAndKeepsItsBytesWhenResized) {
     SDL_free(zeroes);
 }
 
+// Pieces cut from one block and given back join it again, so that a block as large fits once more, rather
+// than waiting as pieces beside fresh pages.
+TEST(Pages, PiecesGivenBackBesideEachOtherJoin) {
+    if (!kPagesWait) GTEST_SKIP() << "the sanitizer's heap has every block";
+    leaveNoPagesWaiting();
+    constexpr std::size_t kBlock = 1 << 20;
+    void* whole = pages::take(kBlock);
+    pages::give(whole, kBlock);
+    std::vector<void*> pieces;
+    for (int i = 0; i < 4; ++i) pieces.push_back(pages::take(kBlock / 4));
+    // The pieces go back out of order, each beside one that waits or none.
+    for (int i : {2, 0, 3, 1}) pages::give(pieces[i], kBlock / 4);
+    void* again = pages::take(kBlock);
+    EXPECT_EQ(again, whole);
+    pages::give(again, kBlock);
+}
+
 }  // namespace
 }  // namespace vorlane
