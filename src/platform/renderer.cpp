@@ -24,7 +24,9 @@ constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
 constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than helpers would wake.
-const int kHelpers = std::min(3, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+/// As many as a phone has other cores, most have eight: a panel that fades in over the whole screen repaints
+/// all of it on every frame. Rows go to whichever thread is free, so a slower core takes fewer.
+const int kHelpers = std::min(7, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 
 Color multiplied(Color a, Color b) {
     const auto product = [](int p, int q) { return static_cast<std::uint8_t>(p * q / 255); };
