@@ -61,13 +61,21 @@ struct Kept {
         return found.start;
     }
 
-    /// Lets go of the oldest that wait, until `wanted` pages are gone or none waits.
+    /// Lets go of the oldest that wait, until `wanted` pages are gone or none waits. Of a block larger than
+    /// what is left to let go, only that much goes.
     void release(std::size_t wanted) {
         for (std::size_t gone = 0; gone < wanted && !blocks.empty();) {
             const auto oldest = std::ranges::min_element(blocks, {}, &Block::age);
-            gone += oldest->pages;
-            unmap(oldest->start, oldest->pages);
-            remove(oldest);
+            const std::size_t count = std::min(oldest->pages, wanted - gone);
+            unmap(oldest->start, count);
+            gone += count;
+            pages -= count;
+            oldest->start += count * size;
+            oldest->pages -= count;
+            if (oldest->pages * size < kLeast) {
+                unmap(oldest->start, oldest->pages);
+                remove(oldest);
+            }
         }
     }
 
