@@ -237,7 +237,12 @@ void Renderer::collect(const Node& node, Context context) {
     }
     const Pose pose = tweened_ ? node.pose() : Pose{};
     context.alpha *= appearance.alpha * pose.alpha;
-    if (context.alpha <= 0) return;
+    if (context.alpha <= 0) {
+        // One still clear, such as a card that fades in after others, may show at any moment as well.
+        if (!marking_ && context.owner)
+            foreseeHidden(node, context.restingScale, context.grey, context.owner);
+        return;
+    }
 
     Transform place = appearance.place;
     context.restingScale *= std::max(std::abs(place.scaleX), std::abs(place.scaleY));

@@ -447,6 +447,16 @@ TEST_F(Clips, AHiddenObjectsDrawingIsPaintedAheadAndShowsWithoutRasterising) {
                                     [&] { face.show(); });
 }
 
+// Cards that arrive one after another are clear until each fades in, and one may be given its drawing in
+// code as they appear.
+TEST_F(Clips, AClearObjectsDrawingIsPaintedAheadAndShowsWithoutRasterising) {
+    Clip& clip =
+        open(R"(<clip name="card" x="300" y="200"><image name="face" src="kit/star" w="90"/></clip>)");
+    Node& face = clip.clip("card").child("face").setAlpha(0).setDrawing("portraits/Beni");
+    expectPaintedAheadAndShownAlike(stage, face.appearance().look, face.appearance().size, 1.5,
+                                    [&] { face.setAlpha(0.2); });
+}
+
 TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
     const Text text{.words = "A votação do calabouço vai começar", .size = 20};
     EXPECT_EQ(typeset(text, {400, 24}).lines.size(), 1u);
