@@ -273,6 +273,10 @@ void measurePeakMemory() {
     player.judgeLooks = false;
     // Every fifth frame meets all that a season draws, in a fifth of the time.
     player.afterTick = [&] {
+        // The stand-in speakers list each sound that they play, which real ones keep nothing of. By the tenth
+        // season the list took half a megabyte, and each time it doubled it left its old place as a hole in
+        // the heap.
+        game.audio.played.clear();
         if (game.palco().stage().now() % 5 == 0) {
             window.draw(game.palco().stage());
             window.afterFrame(game.palco().stage());
