@@ -22,7 +22,7 @@ class TapToContinue : public Clip {
 };
 
 /// Takes a second off its holder's `relogio` every 30 ticks, and below 1 moves the holder on: to the next
-/// page, to the label in its attribute `then`, or, for "random", to one of the first 30 pages.
+/// page, to the label in its attribute `then`, or, for "random", to one of the first `kRandomPages`.
 class Countdown : public View {
     using View::View;
 
@@ -42,7 +42,7 @@ class Countdown : public View {
     void moveHolderOn() {
         const std::string& then = element()["then"];
         if (then.empty()) return holder().next();
-        holder().go(then == "random" ? Page(palco.random.draw(30)) : Page(then));
+        holder().go(then == "random" ? Page(palco.random.draw(kRandomPages)) : Page(then));
     }
 
     void showSeconds() {

@@ -4,6 +4,10 @@
 
 namespace vorlane {
 
+/// A countdown whose `then` is "random" moves its holder to one of this many first pages, drawn from
+/// `palco.random` as the time runs out.
+inline constexpr int kRandomPages = 30;
+
 /// A bar that fills from the left.
 class Meter : public Clip {
 public:

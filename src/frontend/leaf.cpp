@@ -7,6 +7,10 @@ namespace vorlane {
 void showLeaf(Node& leaf, const Element& entry) {
     leaf.child("titulo").setText(entry["title"]);
     leaf.child("texto").setText(entry.text);
+    showScene(leaf, entry);
+}
+
+void showScene(Node& leaf, const Element& entry) {
     leaf.child("cena.lugar").setDrawing(entry["place"]);
     leaf.child("cena.retrato").setDrawing("portraits/" + entry["member"]);
     showProp(leaf.child("cena.objeto"), entry["prop"]);

@@ -1,5 +1,7 @@
 #include "core/navigation.h"
+#include "core/palco.h"
 #include "core/view.h"
+#include "core/widgets.h"
 #include "frontend/leaf.h"
 
 namespace vorlane {
@@ -10,7 +12,13 @@ class TipCarousel : public View {
 
     void setUp() override {
         onPages(1, pageCount(), [this] {
-            showLeaf(child("folha"), texts("frontend/tips").children.at(page() - 1));
+            const auto& tips = texts("frontend/tips").children;
+            showLeaf(child("folha"), tips.at(page() - 1));
+            // The countdown draws the next tip as this one runs out, and nothing else draws meanwhile: a copy
+            // of the draws tells which it will be, so that its scene is painted ahead, not in the frame
+            // that shows it.
+            Random ahead = palco.random;
+            showScene(child("seguinte"), tips.at(ahead.draw(kRandomPages) - 1));
             relogio = 7;
         });
     }

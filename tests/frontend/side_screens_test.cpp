@@ -127,6 +127,28 @@ TEST_F(SideScreens, ATipStaysSevenSecondsAndTheNextIsDrawn) {
     EXPECT_EQ(screen(), "inicial");
 }
 
+// The next tip is known as soon as one shows, and its scene waits unseen, so that its drawings are painted
+// before it shows rather than in the frame that shows it.
+TEST_F(SideScreens, TheNextTipsSceneWaitsUnseen) {
+    show("ajuda");
+    palco().random.script({30, 4, 1});
+    tap("btdicas");
+    const auto scene = [&](const std::string& leaf) {
+        Names drawings;
+        for (const char* part : {"lugar", "retrato", "objeto"})
+            drawings.push_back(
+                std::get<Drawing>(node("dicas." + leaf + ".cena." + part).appearance().look).source);
+        return drawings;
+    };
+    for (const int tip : {4, 1}) {
+        const Names next = scene("seguinte");
+        EXPECT_FALSE(node("dicas.seguinte").visible());
+        tick(210);
+        EXPECT_EQ(clip("dicas").page(), tip);
+        EXPECT_EQ(scene("folha"), next);
+    }
+}
+
 TEST_F(SideScreens, TheStarCounterCelebratesAnUnlockThenHides) {
     palco().c[20] = palco().tutorial = 2;
     palco().estrela = 3;
