@@ -10,6 +10,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace vorlane::pages {
@@ -165,7 +166,68 @@ void* sdlRealloc(void* block, std::size_t bytes) {
 [[maybe_unused]] const bool kSdlServed =
     SDL_GetNumAllocations() == 0 && SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree) == 0;
 
+/// Pieces given back, and the rest of the last run of pages that new ones are cut from.
+struct Pieces {
+    static constexpr std::size_t kRun = 1 << 20;
+    static constexpr std::size_t kPerRun = kRun / sizeof(Piece);
+
+    Piece* take() {
+        const std::lock_guard lock(mutex);
+        if (Piece* piece = waiting) {
+            waiting = piece->next;
+            piece->next = nullptr;
+            return piece;
+        }
+        ++made;
+        if (!kOwnPages) return new Piece;
+        if (left == 0) {
+            void* run = mmap(nullptr, kRun, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (run == MAP_FAILED) throw std::bad_alloc();
+            next = static_cast<std::byte*>(run);
+            left = kPerRun;
+        }
+        --left;
+        return new (std::exchange(next, next + sizeof(Piece))) Piece;
+    }
+
+    void give(Piece* first, Piece* last) {
+        const std::lock_guard lock(mutex);
+        if (!kOwnPages) {
+            // The sanitizer watches each piece as a block of its own, to catch a use after it is given back.
+            for (Piece* piece = first; piece; --made) delete std::exchange(piece, piece->next);
+            return;
+        }
+        last->next = waiting;
+        waiting = first;
+    }
+
+    Piece* waiting = nullptr;
+    std::byte* next = nullptr;
+    std::size_t left = 0;
+    std::size_t made = 0;
+    std::mutex mutex;  ///< Sprites are packed on the thread that paints ahead as well.
+};
+
+Pieces& pieces() {
+    static Pieces* const pieces = new Pieces;  // Never destroyed: packed pictures may outlive it at exit.
+    return *pieces;
+}
+
 }  // namespace
+
+Piece* takePiece() {
+    return pieces().take();
+}
+
+void givePieces(Piece* first, Piece* last) {
+    if (first) pieces().give(first, last);
+}
+
+std::size_t piecesMade() {
+    Pieces& all = pieces();
+    const std::lock_guard lock(all.mutex);
+    return all.made;
+}
 
 void* take(std::size_t bytes) {
     if (!kOwnPages || bytes < kLeast) return ::operator new(bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -19,6 +20,22 @@ inline constexpr std::size_t kMostKept = 8 << 20;
 
 /// What given-back pages take while they wait, in bytes.
 std::size_t kept();
+
+/// A piece of memory for packed pictures. All are of one size, so that pictures of every size, packed and
+/// dropped all game long, leave no holes: any piece given back fits the next. Those given back wait for the
+/// next and are never let go, so the pieces take the most that was ever packed at once, which the sprite
+/// cache's budget bounds.
+struct Piece {
+    static constexpr std::size_t kWords = (1024 - sizeof(Piece*)) / sizeof(std::uint32_t);
+
+    Piece* next = nullptr;
+    std::uint32_t words[kWords];
+};
+Piece* takePiece();
+/// Gives back a chain of pieces, from `first` by their `next` to `last`.
+void givePieces(Piece* first, Piece* last);
+/// The pieces made so far, given back or not.
+std::size_t piecesMade();
 
 /// Hands memory for pixels to a standard container.
 template <class T>

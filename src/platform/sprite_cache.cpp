@@ -285,19 +285,17 @@ void SpriteCache::endFrame() {
 
 void SpriteCache::trim() {
     // Packed while the frame is on the screen, a sprite can be let go in the middle of the next one at no
-    // cost.
+    // cost. The oldest packed go as soon as the packed are over their budget, not once all are packed, so
+    // that their pieces never take more than the budget and one picture.
     for (Entry& entry : ready_) {
         if (entry.packed.bytes() > 0) continue;
         entry.packed = PackedPicture(entry.sprite->picture);
         used_.packed += entry.packed.bytes();
         churned_ += entry.packed.bytes();
+        dropOldestPacked();
     }
     makeRoom(0, false);
-    for (; used_.packed > budget_.packed && !packed_.empty(); packed_.pop_back()) {
-        used_.packed -= packed_.back().packed.bytes() + kEntryBytes;
-        churned_ += packed_.back().packed.bytes();
-        entries_.erase(packed_.back().key);
-    }
+    dropOldestPacked();
 }
 
 void SpriteCache::makeRoom(std::size_t bytes, bool drawing) {
@@ -310,6 +308,14 @@ void SpriteCache::makeRoom(std::size_t bytes, bool drawing) {
             continue;
         }
         putAway(entry);
+    }
+}
+
+void SpriteCache::dropOldestPacked() {
+    for (; used_.packed > budget_.packed && !packed_.empty(); packed_.pop_back()) {
+        used_.packed -= packed_.back().packed.bytes() + kEntryBytes;
+        churned_ += packed_.back().packed.bytes();
+        entries_.erase(packed_.back().key);
     }
 }
 

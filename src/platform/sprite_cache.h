@@ -91,6 +91,8 @@ private:
     /// that this frame shows while it is drawn.
     void makeRoom(std::size_t bytes, bool drawing = true);
     void putAway(std::list<Entry>::iterator entry);
+    /// Lets go of the packed ones unused the longest while the packed are over their budget.
+    void dropOldestPacked();
     void markShown();
     void notePainted(const Look& look, Size box, double scale, bool grey);
     void paintSoon(const Drawing& drawing, Size box, double scale, bool grey, const std::string& key);

@@ -48,6 +48,46 @@ TEST(Sprites, WhatIsPackedComesBackTheSameAndWhatIsHeldIsSpared) {
     }
 }
 
+// Loose pixels that run past the end of a piece go on in the next one, and a picture packed from a picture of
+// such pixels comes back whole.
+TEST(Pictures, APackedPictureComesBackTheSameThoughItsPixelsSpanManyPieces) {
+    Picture noisy(700, 30);
+    std::uint32_t seed = 1;
+    for (int y = 0; y < noisy.height(); ++y) {
+        for (int x = 0; x < noisy.width(); ++x) noisy.row(y)[x] = seed = seed * 1664525 + 1013904223;
+        // Runs of repeated pixels and of rows copied from above, among the loose ones.
+        if (y % 3 == 1) std::fill_n(noisy.row(y) + 100, 400, 0xff102030);
+        if (y % 5 == 4) std::copy_n(noisy.row(y - 1), noisy.width(), noisy.row(y));
+    }
+    const PackedPicture packed(noisy);
+    EXPECT_GT(packed.bytes(), 50 * sizeof(pages::Piece));
+    EXPECT_TRUE(samePixels(packed.unpacked(), noisy));
+    PackedPicture moved = PackedPicture(Picture(3, 3));
+    moved = PackedPicture(noisy);
+    EXPECT_TRUE(samePixels(moved.unpacked(), noisy));
+    EXPECT_TRUE(samePixels(PackedPicture(Picture()).unpacked(), Picture()));
+}
+
+// Sprites of every size, packed and dropped all game long, are packed into the pieces that others gave back,
+// so that what packed pictures take never grows past their budget and the last one packed.
+TEST(Sprites, PackedSpritesOfEverySizeTakeThePiecesThatOthersGaveBack) {
+    constexpr std::size_t kBudget = 256 << 10;
+    SpriteCache cache({0, kBudget});
+    const std::size_t before = pages::piecesMade();
+    std::size_t largest = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const Size box{20.0 + i % 97 * 3, 10.0 + i % 89 * 2};
+        const Look look =
+            Shape{.oval = true,
+                  .fill = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 0, 255},
+                  .line = 1.0 + i % 4};
+        largest = std::max(largest, PackedPicture(cache.get(look, box, 1, false)->picture).bytes());
+        cache.endFrame();
+        cache.trim();
+    }
+    EXPECT_LE((pages::piecesMade() - before) * sizeof(pages::Piece), kBudget + 2 * largest);
+}
+
 // A screen that arrives takes the room of the last one's sprites in the middle of its first frame, so that
 // no frame holds both: at once if they are packed, and by packing them if not. Those that this frame shows,
 // and those still held, stay.
