@@ -46,7 +46,8 @@ struct Kept {
         if (pages * size > kMostKept) release(pages - kMostKept / size);
     }
 
-    /// The smallest that holds `wanted` pages, cut to size, or null.
+    /// The smallest that holds `wanted` pages, cut to size; where none does but as many wait, pages of the
+    /// largest moved together; or null.
     std::byte* cut(std::size_t wanted) {
         auto best = blocks.end();
         for (auto block = blocks.begin(); block != blocks.end(); ++block) {
@@ -55,11 +56,48 @@ struct Kept {
                                            (block->pages == best->pages && block->age > best->age)))
                 best = block;
         }
-        if (best == blocks.end()) return nullptr;
+        if (best == blocks.end()) return pages >= wanted ? gathered(wanted) : nullptr;
         const Block found = *best;
         remove(best);
         if (found.pages > wanted) add(found.start + wanted * size, found.pages - wanted);
         return found.start;
+    }
+
+    /// Pages that wait, moved into one run. The kernel moves them without copying them or faulting them in,
+    /// where fresh pages would each be faulted in while as many wait, and let go soon after.
+    std::byte* gathered(std::size_t wanted) {
+        void* run = mmap(nullptr, wanted * size, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (run == MAP_FAILED) return nullptr;
+        auto* const into = static_cast<std::byte*>(run);
+        // The largest first, so that the fewest move.
+        for (std::size_t moved = 0; moved < wanted;) {
+            const auto largest = std::ranges::max_element(blocks, {}, &Block::pages);
+            const std::size_t count = std::min(largest->pages, wanted - moved);
+            move(largest->start, count, into + moved * size);
+            moved += count;
+            pages -= count;
+            largest->start += count * size;
+            largest->pages -= count;
+            if (largest->pages * size < kLeast) {
+                if (largest->pages > 0) unmap(largest->start, largest->pages);
+                remove(largest);
+            }
+        }
+        return into;
+    }
+
+    /// Moves `count` pages onto others. Pages that joined after they were moved apart may lie in several
+    /// of the kernel's mappings, which move one at a time.
+    void move(std::byte* from, std::size_t count, std::byte* to) const {
+        if (mremap(from, count * size, count * size, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED) return;
+        if (count > 1) {
+            move(from, count / 2, to);
+            return move(from + count / 2 * size, count - count / 2, to + count / 2 * size);
+        }
+        // Should the kernel refuse even a single page, it is copied.
+        std::memcpy(to, from, size);
+        unmap(from, 1);
     }
 
     /// Lets go of the oldest that wait, until `wanted` pages are gone or none waits. Of a block larger than

@@ -14,6 +14,7 @@ namespace {
 /// Larger than all that may wait, so that no waiting block holds it.
 constexpr std::size_t kHuge = pages::kMostKept + (1 << 20);
 
+/// Lets go of what waited before, leaving the rest of a huge block waiting in one piece.
 void leaveNoPagesWaiting() {
     pages::give(pages::take(kHuge), kHuge);
 }
@@ -67,6 +68,37 @@ TEST(Pages, PiecesGivenBackBesideEachOtherJoin) {
     void* again = pages::take(kBlock);
     EXPECT_EQ(again, whole);
     pages::give(again, kBlock);
+}
+
+// A block larger than any that waits, but no larger than all that wait, is made of their pages moved
+// together, which come with what they held, rather than of fresh pages while as many wait.
+TEST(Pages, PiecesTooSmallAloneAreMovedTogether) {
+    if (!kPagesWait) GTEST_SKIP() << "the sanitizer's heap has every block";
+    // What waits already is set aside, to wait again at the end.
+    const std::size_t aside = pages::kept();
+    void* setAside = pages::take(aside);
+    ASSERT_EQ(pages::kept(), 0u);
+    constexpr std::size_t kPiece = 1 << 20;
+    constexpr std::size_t kBetween = 64 << 10;
+    std::vector<void*> pieces;
+    std::vector<void*> between;  // Keeps the pieces from joining.
+    for (int i = 0; i < 3; ++i) {
+        pieces.push_back(pages::take(kPiece));
+        std::memset(pieces.back(), 'a' + i, kPiece);
+        between.push_back(pages::take(kBetween));
+    }
+    for (void* piece : pieces) pages::give(piece, kPiece);
+    ASSERT_EQ(pages::kept(), 3 * kPiece);
+
+    constexpr std::size_t kGathered = 2 * kPiece + kPiece / 2;
+    auto* gathered = static_cast<unsigned char*>(pages::take(kGathered));
+    EXPECT_EQ(pages::kept(), kPiece / 2);
+    EXPECT_EQ(
+        std::count_if(gathered, gathered + kGathered, [](unsigned char c) { return c < 'a' || c > 'c'; }), 0);
+    std::memset(gathered, 0, kGathered);
+    pages::give(gathered, kGathered);
+    for (void* block : between) pages::give(block, kBetween);
+    pages::give(setAside, aside);
 }
 
 }  // namespace

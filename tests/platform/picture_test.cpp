@@ -13,7 +13,7 @@
 namespace vorlane {
 namespace {
 
-/// Lets go of every page that waits, as a block larger than all that may wait cannot be cut from them.
+/// Lets go of what waited before, leaving the rest of a block larger than all that may wait in one piece.
 void leaveNoPagesWaiting() {
     constexpr std::size_t kHuge = pages::kMostKept + (1 << 20);
     pages::give(pages::take(kHuge), kHuge);
