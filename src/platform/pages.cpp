@@ -88,7 +88,7 @@ struct Kept {
     }
 
     /// Moves `count` pages onto others. Pages that joined after they were moved apart may lie in several
-    /// of the kernel's mappings, which move one at a time.
+    /// of the kernel's mappings, which older kernels move only one at a time.
     void move(std::byte* from, std::size_t count, std::byte* to) const {
         if (mremap(from, count * size, count * size, MREMAP_MAYMOVE | MREMAP_FIXED, to) != MAP_FAILED) return;
         if (count > 1) {

@@ -95,8 +95,16 @@ TEST(Pages, PiecesTooSmallAloneAreMovedTogether) {
     EXPECT_EQ(pages::kept(), kPiece / 2);
     EXPECT_EQ(
         std::count_if(gathered, gathered + kGathered, [](unsigned char c) { return c < 'a' || c > 'c'; }), 0);
-    std::memset(gathered, 0, kGathered);
+    // A block moved together moves again with the rest.
+    std::memset(gathered, 'd', kGathered);
     pages::give(gathered, kGathered);
+    auto* again = static_cast<unsigned char*>(pages::take(3 * kPiece));
+    EXPECT_EQ(pages::kept(), 0u);
+    EXPECT_EQ(std::count(again, again + 3 * kPiece, 'd'), static_cast<std::ptrdiff_t>(kGathered));
+    EXPECT_EQ(std::count_if(again, again + 3 * kPiece, [](unsigned char c) { return c < 'a' || c > 'd'; }),
+              0);
+    std::memset(again, 0, 3 * kPiece);
+    pages::give(again, 3 * kPiece);
     for (void* block : between) pages::give(block, kBetween);
     pages::give(setAside, aside);
 }
