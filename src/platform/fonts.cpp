@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
+#include "platform/recent.h"
 #include "platform/strings.h"
 #include "platform/typesetter.h"
 
@@ -20,9 +19,10 @@ constexpr int kEmojiSize = 109;      ///< The only size that the emoji font has.
 /// Each emoji that the font draws stays in its own store of some 70 KB a picture, up to 256 of them, long
 /// after the drawn pictures have been kept or thrown away by their holders.
 constexpr int kEmojiDrawingsKept = 16;
-/// Widths kept for each typeface, with as many from before: a few hundred KB, all taken in a game's first
-/// seasons, where a larger store would go on growing for a long game.
-constexpr std::size_t kMostWidthsKept = 1000;
+/// The widths of words measured lately, in all typefaces, that are kept: as many as a game's first two
+/// seasons measure, so that the store is full early and then takes no more, where new words turn up in
+/// every season of a long game.
+constexpr std::size_t kMostWidthsKept = 3000;
 constexpr std::size_t kMostPens = 8;  ///< Sizes and outlines kept open for each typeface.
 constexpr SDL_Color kInk{255, 255, 255, 255};
 
@@ -40,25 +40,6 @@ TTF_Font* open(SDL_RWops* source, const std::string& file, int size) {
 
 /// One typeface, open for the whole run: once at a fixed size to measure, and once for each size and
 /// outline it has drawn lately, as a font keeps the letters it has drawn only while those stay the same.
-/// The widths of the words measured lately. When the newest are as many as may be kept, those from before
-/// them are dropped, so that the store keeps a bound while the words in use stay measured.
-class Widths {
-public:
-    std::optional<double> find(const std::string& words) {
-        if (const auto known = newest_.find(words); known != newest_.end()) return known->second;
-        if (const auto known = before_.find(words); known != before_.end()) return keep(words, known->second);
-        return std::nullopt;
-    }
-
-    double keep(const std::string& words, double width) {
-        if (newest_.size() >= kMostWidthsKept) before_ = std::exchange(newest_, {});
-        return newest_[words] = width;
-    }
-
-private:
-    std::unordered_map<std::string, double> newest_, before_;
-};
-
 struct Face {
     struct Pen {
         int pixels;
@@ -93,7 +74,6 @@ struct Face {
     // Fixed, so that the fonts are still there to be seen at exit, when they are not closed.
     std::array<Pen, kMostPens> pens{};  ///< The latest first.
     std::size_t opened = 0;
-    Widths widths;
 };
 
 Face& face(Font font) {
@@ -147,8 +127,10 @@ bool canDraw(Font font, const std::string& words) {
 }
 
 double width(Font font, const std::string& words) {
+    static Recent<std::string, double> widths(kMostWidthsKept);
+    const std::string key = static_cast<char>('0' + static_cast<int>(font)) + words;
+    if (const auto known = widths.find(key)) return *known;
     Face& measured = face(font);
-    if (const auto known = measured.widths.find(words)) return *known;
     double total = 0;
     for (const Run& run : runs(font, words)) {
         int w = 0;
@@ -156,7 +138,7 @@ double width(Font font, const std::string& words) {
         TTF_SizeUTF8(run.emoji ? emojiFont() : measured.ruler, run.words.c_str(), &w, &h);
         total += run.emoji ? kEmojiHeight * w / h : 1.0 * w / kMeasuringSize;
     }
-    return measured.widths.keep(words, total);
+    return widths.keep(key, total);
 }
 
 double capHeight(Font font) {

@@ -78,7 +78,7 @@ Sprite tightened(Sprite sprite) {
 
 }  // namespace
 
-SpriteCache::SpriteCache(Budget budget) : budget_(budget) {
+SpriteCache::SpriteCache(Budget budget) : budget_(budget), painted_(kPaintedLooks) {
 #ifdef __GLIBC__
     // What else is large is mostly taken in passing, many times a frame: pages of its own would cost each
     // its faults and a call to give them back.
@@ -131,8 +131,8 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
 void SpriteCache::want(const Look& look, Size box, double scale, bool grey) {
     // One that is shown stretched is wanted at the scale it was painted at.
     writeKey(key_, look, box, 0, grey);
-    if (const auto painted = painted_.find(key_); painted != painted_.end() && painted->second != scale) {
-        writeKey(key_, look, box, painted->second, grey);
+    if (const double* painted = painted_.find(std::hash<std::string>{}(key_)); painted && *painted != scale) {
+        writeKey(key_, look, box, *painted, grey);
         markShown();
     }
     writeKey(key_, look, box, scale, grey);
@@ -154,18 +154,19 @@ SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bo
     if (!entries_.contains(key_) && (held < kSteadyFrames || later)) {
         std::string wanted = key_;
         writeKey(key_, look, box, 0, grey);
-        const auto painted = painted_.find(key_);
-        const double stretch = painted == painted_.end() ? 0 : scale / painted->second;
+        const double* painted = painted_.find(std::hash<std::string>{}(key_));
+        const double stretch = painted ? scale / *painted : 0;
         if (stretch >= kMostShrink && stretch <= (later ? kMostStretchAwhile : kMostStretch)) {
-            writeKey(key_, look, box, painted->second, grey);
+            const double at = *painted;
+            writeKey(key_, look, box, at, grey);
             // A packed drawing is quicker to unpack than to paint.
             if (const auto known = entries_.find(key_);
                 known != entries_.end() && (known->second->sprite || later)) {
-                const auto sprite = get(look, box, painted->second, grey);
+                const auto sprite = get(look, box, at, grey);
                 if (held >= kSteadyFrames || stretch > kMostStretch)
                     paintSoon(*drawing, box, scale, grey, wanted);
                 stretched_[std::move(wanted)] = held + 1;
-                return {sprite, painted->second};
+                return {sprite, at};
             }
         }
     }
@@ -186,7 +187,7 @@ void SpriteCache::paintSoon(const Drawing& drawing, Size box, double scale, bool
 void SpriteCache::notePainted(const Look& look, Size box, double scale, bool grey) {
     std::string unscaled;
     writeKey(unscaled, look, box, 0, grey);
-    painted_[std::move(unscaled)] = scale;
+    painted_.keep(std::hash<std::string>{}(unscaled), scale);
 }
 
 bool SpriteCache::holds(const Look& look, Size box, double scale, bool grey) {
@@ -280,7 +281,6 @@ void SpriteCache::endFrame() {
     paintedLately_ = 0;
     stretchedBefore_.swap(stretched_);
     stretched_.clear();
-    if (painted_.size() > kPaintedLooks) painted_.clear();
 }
 
 void SpriteCache::trim() {

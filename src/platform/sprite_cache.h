@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/picture_packed.h"
+#include "platform/recent.h"
 #include "platform/typesetter.h"
 
 namespace vorlane {
@@ -108,7 +109,10 @@ private:
     Budget used_{};
     std::size_t churned_ = 0;  ///< Bytes painted or dropped since the heap last gave its free pages back.
     std::string key_;
-    std::unordered_map<std::string, double> painted_;  ///< The scale that each look was last painted at.
+    /// The scale that each look was last painted at, by a hash of its key without the scale. Two looks of one
+    /// hash would only have one's scale tried for the other, whose sprite at that scale is then sought by
+    /// its whole key.
+    Recent<std::size_t, double> painted_;
     /// The looks shown stretched in this frame and the last, each with the frames it has held its scale.
     std::unordered_map<std::string, int> stretched_;
     std::unordered_map<std::string, int> stretchedBefore_;

@@ -192,6 +192,21 @@ TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
     }
 }
 
+// Which scale each look was painted at last is known for the latest thousands, however many came before:
+// a store that forgot them all when it filled up had every growing object on the screen painted again on
+// each of the next frames. One unused for as long is forgotten, so that the store keeps its bound.
+TEST(Sprites, TheScalesOfTheLooksPaintedLatelyAreKnownHoweverManyCameBefore) {
+    SpriteCache cache({1 << 24, 1 << 20});
+    const auto dot = [](int i) { return Look{Shape{.radius = i / 8192.0, .fill = {0, 0, 0, 255}}}; };
+    for (int i = 0; i < 4096; ++i) cache.get(dot(i), {2, 2}, 1, false);
+    const Look text = Text{.words = "Enche!"};
+    cache.get(text, {30, 30}, 2, false);
+    cache.endFrame();
+    EXPECT_EQ(cache.near(text, {30, 30}, 2.1, false).painted, 2);
+    EXPECT_EQ(cache.near(dot(4095), {2, 2}, 1.1, false).painted, 1);
+    EXPECT_EQ(cache.near(dot(0), {2, 2}, 1.1, false).painted, 1.1);
+}
+
 // Bands are rasterised apart, so a band out of place, left blank or cut short would show.
 TEST(Pictures, ADrawingRasterisedInBandsMatchesItRasterisedWhole) {
     struct Case {
