@@ -46,8 +46,8 @@ struct Kept {
         if (pages * size > kMostKept) release(pages - kMostKept / size);
     }
 
-    /// The smallest that holds `wanted` pages, cut to size; where none does but as many wait, pages of the
-    /// largest moved together; or null.
+    /// The smallest that holds `wanted` pages, cut to size; where none does, pages of the largest moved
+    /// together, with fresh ones for what all that wait fall short of; or null if none waits.
     std::byte* cut(std::size_t wanted) {
         auto best = blocks.end();
         for (auto block = blocks.begin(); block != blocks.end(); ++block) {
@@ -56,22 +56,22 @@ struct Kept {
                                            (block->pages == best->pages && block->age > best->age)))
                 best = block;
         }
-        if (best == blocks.end()) return pages >= wanted ? gathered(wanted) : nullptr;
+        if (best == blocks.end()) return blocks.empty() ? nullptr : gathered(wanted);
         const Block found = *best;
         remove(best);
         if (found.pages > wanted) add(found.start + wanted * size, found.pages - wanted);
         return found.start;
     }
 
-    /// Pages that wait, moved into one run. The kernel moves them without copying them or faulting them in,
-    /// where fresh pages would each be faulted in while as many wait, and let go soon after.
+    /// Pages that wait, moved into one run, which fresh pages fill up where they fall short. The kernel
+    /// moves them without copying them or faulting them in. Fresh pages while others wait would each be
+    /// faulted in, and have the game hold more than it uses until those waiting were let go.
     std::byte* gathered(std::size_t wanted) {
-        void* run = mmap(nullptr, wanted * size, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void* run = mmap(nullptr, wanted * size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (run == MAP_FAILED) return nullptr;
         auto* const into = static_cast<std::byte*>(run);
         // The largest first, so that the fewest move.
-        for (std::size_t moved = 0; moved < wanted;) {
+        for (std::size_t moved = 0; moved < wanted && !blocks.empty();) {
             const auto largest = std::ranges::max_element(blocks, {}, &Block::pages);
             const std::size_t count = std::min(largest->pages, wanted - moved);
             move(largest->start, count, into + moved * size);

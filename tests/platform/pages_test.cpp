@@ -70,8 +70,9 @@ TEST(Pages, PiecesGivenBackBesideEachOtherJoin) {
     pages::give(again, kBlock);
 }
 
-// A block larger than any that waits, but no larger than all that wait, is made of their pages moved
-// together, which come with what they held, rather than of fresh pages while as many wait.
+// A block larger than any that waits is made of their pages moved together, which come with what they
+// held, and takes fresh pages only for what all that wait fall short of: fresh pages while others wait
+// would have the game hold more than it uses.
 TEST(Pages, PiecesTooSmallAloneAreMovedTogether) {
     if (!kPagesWait) GTEST_SKIP() << "the sanitizer's heap has every block";
     // What waits already is set aside, to wait again at the end.
@@ -105,6 +106,10 @@ TEST(Pages, PiecesTooSmallAloneAreMovedTogether) {
               0);
     std::memset(again, 0, 3 * kPiece);
     pages::give(again, 3 * kPiece);
+    auto* larger = static_cast<unsigned char*>(pages::take(4 * kPiece));
+    EXPECT_EQ(pages::kept(), 0u);
+    EXPECT_EQ(std::count(larger, larger + 4 * kPiece, 0), static_cast<std::ptrdiff_t>(4 * kPiece));
+    pages::give(larger, 4 * kPiece);
     for (void* block : between) pages::give(block, kBetween);
     pages::give(setAside, aside);
 }
