@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -24,6 +25,13 @@ struct Kept {
         std::size_t pages;
         std::uint64_t age;  ///< The oldest go first when too many wait.
     };
+
+    Kept() = default;
+    Kept(const Kept&) = delete;
+    Kept& operator=(const Kept&) = delete;
+    ~Kept() {
+        for (const Block& block : blocks) unmap(block.start, block.pages);
+    }
 
     void add(std::byte* start, std::size_t count) {
         // Pages beside others that wait join them, or a long game would leave only pieces too small for
@@ -133,7 +141,11 @@ struct Kept {
     std::mutex mutex;  ///< Drawings are rasterised on threads of their own.
 };
 
+/// The pages of a thread that keeps its own.
+thread_local std::unique_ptr<Kept> ownPages;
+
 Kept& keptPages() {
+    if (ownPages) return *ownPages;
     static Kept* const kept = new Kept;  // Never destroyed: pictures may outlive it at exit.
     return *kept;
 }
@@ -252,6 +264,10 @@ Pieces& pieces() {
 }
 
 }  // namespace
+
+void keepOwnPages() {
+    if (!ownPages) ownPages = std::make_unique<Kept>();
+}
 
 Piece* takePiece() {
     return pieces().take();

@@ -18,8 +18,14 @@ void give(void* block, std::size_t bytes);
 inline constexpr std::size_t kLeast = 16 << 10;
 inline constexpr std::size_t kMostKept = 8 << 20;
 
-/// What given-back pages take while they wait, in bytes.
+/// What the calling thread's given-back pages take while they wait, in bytes.
 std::size_t kept();
+
+/// Gives the calling thread pages of its own, until it ends: what it gives back waits for its own next
+/// blocks alone. A thread that paints ahead, at moments of its own, would otherwise now take the pages that
+/// the frames gave back and now leave its own waiting for them, and the most that both hold at once would
+/// differ from one busy moment to the next.
+void keepOwnPages();
 
 /// A piece of memory for packed pictures. All are of one size, so that pictures of every size, packed and
 /// dropped all game long, leave no holes: any piece given back fits the next. Those given back wait for the

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/assets.h"
+#include "platform/pages.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -255,6 +256,8 @@ void SpriteCache::keep(Job job) {
 }
 
 void SpriteCache::serveJobs(const std::stop_token& stop) {
+    // Its pictures are painted and dropped at moments of its own, between and during the frames.
+    pages::keepOwnPages();
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !handed_.empty(); })) {
         Job job = std::move(handed_.front());

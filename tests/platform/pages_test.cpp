@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 namespace vorlane {
@@ -112,6 +113,26 @@ TEST(Pages, PiecesTooSmallAloneAreMovedTogether) {
     pages::give(larger, 4 * kPiece);
     for (void* block : between) pages::give(block, kBetween);
     pages::give(setAside, aside);
+}
+
+// A thread with pages of its own takes none of those that others gave back, and leaves none of its own to
+// them: the pages that each holds at its busiest are then its own alone.
+TEST(Pages, AThreadWithPagesOfItsOwnKeepsThemApart) {
+    if (!kPagesWait) GTEST_SKIP() << "the sanitizer's heap has every block";
+    leaveNoPagesWaiting();
+    const std::size_t waiting = pages::kept();
+    ASSERT_GE(waiting, std::size_t{1} << 20);
+    constexpr std::size_t kBlock = 256 << 10;
+    std::thread([&] {
+        pages::keepOwnPages();
+        EXPECT_EQ(pages::kept(), 0u);
+        void* block = pages::take(kBlock);
+        pages::give(block, kBlock);
+        EXPECT_EQ(pages::kept(), kBlock);
+        EXPECT_EQ(pages::take(kBlock), block);
+        pages::give(block, kBlock);
+    }).join();
+    EXPECT_EQ(pages::kept(), waiting);
 }
 
 }  // namespace
