@@ -131,6 +131,35 @@ TEST_F(EditedFolder, AStoryWithABrokenValueLoadsThePreviousSave) {
     }
 }
 
+/// A profile that was damaged says nothing of the season's version: the launch, an opening and the next
+/// launch all keep the season.
+void expectTheSeasonKept(CheckedGame& game) {
+    game.restart();
+    game.tick();
+    EXPECT_EQ(game.screen(), "inicial");
+    EXPECT_EQ(game.palco().semana, 6);
+    game.show("abertura");
+    EXPECT_EQ(game.palco().semana, 6);
+    game.restart();
+    game.tick();
+    EXPECT_EQ(game.screen(), "inicial");
+    EXPECT_EQ(game.palco().semana, 6);
+}
+
+TEST_F(EditedFolder, AProfileWithAMarkerTheGameNeverWroteKeepsTheSeason) {
+    for (const Value& marker : {Value(99.0), Value(7.0), Value("6")}) {
+        SCOPED_TRACE(toJson(Record{{"versaodojogo", marker}}));
+        edit("vorlanejogo2.json", {{"versaodojogo", marker}});
+        expectTheSeasonKept(game);
+    }
+}
+
+TEST_F(EditedFolder, AnUnreadableProfileKeepsTheSeason) {
+    for (const std::string file : {"vorlanejogo2.json", "vorlanejogo2.json.previous"})
+        folder.write(file, "{garbage");
+    expectTheSeasonKept(game);
+}
+
 TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
     FileStorage files("/dev/null/vorlane");
     Harness game(1, FakeClock().date, &files);
