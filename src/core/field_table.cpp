@@ -157,8 +157,13 @@ void load(const FieldTable& table, const Record& stored) {
 }
 
 Reading judge(const FieldTable& table, const Record& stored) {
-    const auto replaced = [&](const Field& field) { return field.replaces(storedUnder(stored, field.key)); };
-    return std::ranges::any_of(table, replaced) ? Reading::mended : Reading::whole;
+    Reading reading = Reading::whole;
+    for (const Field& field : table) {
+        if (!field.replaces(storedUnder(stored, field.key))) continue;
+        if (field.frame) return Reading::unreadable;
+        reading = Reading::mended;
+    }
+    return reading;
 }
 
 Record recordOf(const FieldTable& table) {

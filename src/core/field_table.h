@@ -55,8 +55,8 @@ struct Range {
 /// The most code points of a line that the game writes into a log.
 inline constexpr std::size_t kLongestLine = 200;
 
-/// One key of a store: the field that it holds, what a load gives when the store has nothing for it, and
-/// the values that the game writes there.
+/// One key of a store: the field that it holds, what a load gives when the store has nothing for it, the
+/// values that the game writes there, and whether it is of the store's frame.
 struct Field {
     /// The field as a store holds it.
     Value read() const;
@@ -77,7 +77,13 @@ struct Field {
     std::variant<int*, bool*, std::string*, Names*, std::vector<int>*> field;
     Value fallback = {};
     Range range = {};
+    /// A key whose default would silently end or corrupt what the store holds, so that a value there that
+    /// the load rule must replace makes the whole store unreadable and an earlier copy serves.
+    bool frame = false;
 };
+
+/// Marks a key of a store's frame in its table.
+inline constexpr bool kFrame = true;
 
 using FieldTable = std::vector<Field>;
 
@@ -92,16 +98,17 @@ FieldTable fieldTable(WorkingFields& f);
 
 template <class T, int N>
 void addFamily(FieldTable& table, const std::string& stem, Family<T, N>& family, const Value& fallback,
-               const Range& range) {
-    for (int k = 1; k <= N; ++k) table.push_back({stem + std::to_string(k), &family[k], fallback, range});
+               const Range& range, bool frame = false) {
+    for (int k = 1; k <= N; ++k)
+        table.push_back({stem + std::to_string(k), &family[k], fallback, range, frame});
 }
 
 void load(const FieldTable& table, const Record& stored);
 Record recordOf(const FieldTable& table);
-/// Whether a load of a store's content by this table would take it whole or replace some of its values.
+/// Whether a load of a store's content by this table would take it whole, replace some of its values, or
+/// must pass it over, as a value of its frame would have to be replaced.
 Reading judge(const FieldTable& table, const Record& stored);
-/// The same for the season store, which is unreadable once its cast no longer makes a season: a seat or a
-/// list of those in play that holds an unknown name, or a name twice.
+/// The same for the season store, which is also unreadable once a member sits in two seats.
 Reading judgeSeason(const Record& stored);
 
 }  // namespace vorlane

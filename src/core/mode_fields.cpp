@@ -34,12 +34,14 @@ FieldTable fieldTable(PresenterFields& f) {
     };
 }
 
+// The story is its episode and the totals that choose its ending: a default in any of them would send the
+// player back to the first episode or to another ending, so each is of the frame.
 FieldTable fieldTable(StoryFields& f) {
     return {
-        {"hplanta", &f.hplanta, 0.0, Range::count()},
-        {"hcombate", &f.hcombate, 0.0, Range::count()},
-        {"hemocao", &f.hemocao, 0.0, Range::count()},
-        {"hepisodio", &f.hepisodio, 1.0, Range::between(1, kEpisodes + 1)},
+        {"hplanta", &f.hplanta, 0.0, Range::count(), kFrame},
+        {"hcombate", &f.hcombate, 0.0, Range::count(), kFrame},
+        {"hemocao", &f.hemocao, 0.0, Range::count(), kFrame},
+        {"hepisodio", &f.hepisodio, 1.0, Range::between(1, kEpisodes + 1), kFrame},
     };
 }
 

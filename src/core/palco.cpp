@@ -1,5 +1,7 @@
 #include "core/palco.h"
 
+#include <algorithm>
+
 #include "core/field_table.h"
 #include "platform/audio.h"
 #include "platform/browser.h"
@@ -36,7 +38,9 @@ Palco::Palco(const Platform& device, const Catalog& catalog, std::uint64_t seed)
       progresso(open(device, "vorlanejogo2", judgeAs<ProfileFields>)),
       salvo2(open(device, "vorlanejogo3", judgeAs<PresenterFields>)),
       salvo3(open(device, "vorlanejogo4", judgeAs<StoryFields>)),
-      catalog_(catalog) {
+      catalog_(catalog),
+      profileTrusted_(progresso->data.empty() ? salvo->data.empty()
+                                              : judgeAs<ProfileFields>(progresso->data) == Reading::whole) {
     stage_ = std::make_unique<Stage>([this](const std::string& name) -> Made {
         if (const CatalogEntry* found = entry(name)) return {found->maker(*this), found->layout};
         bug("no class " + name);
@@ -66,6 +70,9 @@ void Palco::reiniciar() {
     overlays_->add("overlays");
 
     carregar();
+    // A damaged profile's marker is no sign of an older version: the season beside it stays, and the start-up
+    // save stores the marker that keeps it at the next launch too.
+    if (!profileTrusted_) versaodojogo = std::max(versaodojogo, 5);
     carregarApresentador();
     salvar();
     salvar2();

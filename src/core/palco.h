@@ -67,6 +67,9 @@ public:
     void apagarTemporada();
     /// False while the device cannot save: the stores then hold what the last save that worked wrote.
     bool lastSaveWorked() const { return lastSaveWorked_; }
+    /// True when the profile was read whole, or when there was none and no season either, as on a first run.
+    /// Only such a profile can say that the season beside it was saved by an older version and must go.
+    bool profileTrusted() const { return profileTrusted_; }
 
     // Sound. Effects follow the switch `som`, all the others `musica`.
 
@@ -122,6 +125,7 @@ private:
     Clip* screen_ = nullptr;
     std::string label_;
     bool lastSaveWorked_ = true;
+    const bool profileTrusted_;
 };
 
 }  // namespace vorlane

@@ -28,45 +28,40 @@ Range trials() {
     return Range::listOf({.among = &hosts}, kSeats + 4);
 }
 
-const std::string* textUnder(const Record& stored, const std::string& key) {
-    const auto found = stored.find(key);
-    return found == stored.end() ? nullptr : std::get_if<std::string>(&found->second);
-}
-
-/// A season needs a cast of known members, each in one seat, and lists of those in play that hold them.
-bool makesASeason(const Record& stored) {
+/// A member in two seats would be two members of one cast.
+bool seatsEachOnce(const Record& stored) {
     Names seated;
     for (int k = 1; k <= kSeats; ++k) {
-        const std::string* name = textUnder(stored, "p" + std::to_string(k));
+        const auto found = stored.find("p" + std::to_string(k));
+        const std::string* name = found == stored.end() ? nullptr : std::get_if<std::string>(&found->second);
         if (!name || !isSomeone(*name)) continue;
-        if (!isCharacter(*name) || contains(seated, *name)) return false;
+        if (contains(seated, *name)) return false;
         seated.push_back(*name);
-    }
-    for (const char* key : {"jogadores", "concorrentes"}) {
-        const auto found = stored.find(key);
-        if (found != stored.end() && std::holds_alternative<Names>(found->second) &&
-            !inPlay().holds(found->second))
-            return false;
     }
     return true;
 }
 
 }  // namespace
 
+// The frame is where the season stands and who plays it. A default there would end the season (`semana`),
+// replay or skip its stages (`etapa`), bring a player who is out back in or leave the season without one
+// (`jogando`, `jogador`), change its twist or sink its boat (`edicao`, `modobarco`), or empty a seat or the
+// lists of those in play and of the trials to come, which hold nothing in memory at start-up. Any other
+// value that is replaced costs the season a detail, and an earlier copy would cost it a step.
 FieldTable fieldTable(SeasonFields& f) {
     FieldTable table = {
-        {"semana", &f.semana, 0.0, Range::count(16)},
-        {"etapa", &f.etapa, 1.0, Range::oneOf({std::begin(kEveryEtapa), std::end(kEveryEtapa)})},
-        {"jogando", &f.jogando, 1.0, Range::oneOf({1, 2, 3, 4, 10})},
-        {"jogador", &f.jogador, kNinguem, Range::name()},
-        {"edicao", &f.edicao, 1.0, Range::between(1, 4)},
+        {"semana", &f.semana, 0.0, Range::count(16), kFrame},
+        {"etapa", &f.etapa, 1.0, Range::oneOf({std::begin(kEveryEtapa), std::end(kEveryEtapa)}), kFrame},
+        {"jogando", &f.jogando, 1.0, Range::oneOf({1, 2, 3, 4, 10}), kFrame},
+        {"jogador", &f.jogador, kNinguem, Range::name(), kFrame},
+        {"edicao", &f.edicao, 1.0, Range::between(1, 4), kFrame},
         {"nedicao", &f.nedicao, 0.0, Range::count(17)},
         {"retornou", &f.retornou, kNinguem, Range::name()},
         {"dinamica", &f.dinamica, 1.0, Range::flag()},
         {"modovoto", &f.modovoto, 1.0, Range::flag()},
         {"modocorte", &f.modocorte, 1.0, Range::flag()},
         {"mododestino", &f.mododestino, 1.0, Range::between(1, 3)},
-        {"modobarco", &f.modobarco, 1.0, Range::flag()},
+        {"modobarco", &f.modobarco, 1.0, Range::flag(), kFrame},
         {"meubarco", &f.meubarco, 0.0, Range::count(4)},
         {"modorei", &f.modorei, 1.0, Range::flag()},
         {"simulado", &f.simulado, 1.0, Range::flag()},
@@ -114,9 +109,9 @@ FieldTable fieldTable(SeasonFields& f) {
         {"rival", &f.rival, kNinguem, Range::name()},
         {"combinado", &f.combinado, kNinguem, Range::name()},
         {"troll", &f.troll, std::string(), Range::name()},
-        {"jogadores", &f.jogadores, kKeep, inPlay()},
-        {"concorrentes", &f.concorrentes, kKeep, inPlay()},
-        {"provas", &f.provas, kKeep, trials()},
+        {"jogadores", &f.jogadores, kKeep, inPlay(), kFrame},
+        {"concorrentes", &f.concorrentes, kKeep, inPlay(), kFrame},
+        {"provas", &f.provas, kKeep, trials(), kFrame},
         {"eliminados", &f.eliminados, Names{}, Range::listOf(Range::member())},
         {"exilio", &f.exilio, Names{}, Range::listOf(Range::member())},
         {"atitude", &f.atitude, Names{}, Range::listOf(Range::text(kLongestLine))},
@@ -159,14 +154,14 @@ FieldTable fieldTable(SeasonFields& f) {
     addFamily(table, "berlinda", f.berlinda, kNinguem, Range::name());
     addFamily(table, "sudito", f.sudito, kNinguem, Range::name());
     addFamily(table, "finalista", f.finalista, kNinguem, Range::name());
-    addFamily(table, "p", f.p, 1.0, Range::name());
+    addFamily(table, "p", f.p, 1.0, Range::name(), kFrame);
     addFamily(table, "af", f.af, 0.0, Range::count(10));
     return table;
 }
 
 Reading judgeSeason(const Record& stored) {
     SeasonFields scratch;
-    return makesASeason(stored) ? judge(fieldTable(scratch), stored) : Reading::unreadable;
+    return seatsEachOnce(stored) ? judge(fieldTable(scratch), stored) : Reading::unreadable;
 }
 
 }  // namespace vorlane

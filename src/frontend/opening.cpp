@@ -14,7 +14,8 @@ class Opening : public View {
 
     void setUp() override {
         onPage(1, [this] {
-            palco.apagarTemporada();
+            // Beside a damaged profile the season is the player's, not an older version's.
+            if (palco.profileTrusted()) palco.apagarTemporada();
             palco.tela = 1;  // The hub's hints come back for the first season.
             palco.salvar();
         });

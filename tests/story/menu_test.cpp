@@ -51,9 +51,11 @@ TEST_F(StoryHome, AFinishedStoryCanOnlyBeResetAndADamagedOneOpensAtTheFirstEpiso
     resume(15);
     for (const Control& control : controls()) EXPECT_FALSE(control.path.starts_with("telahi"));
     EXPECT_TRUE(canTap("btapagar"));
+    // The totals of an episode that the game never wrote choose no ending: with no earlier copy, the story
+    // starts afresh.
     resume(99, {20, 13, 7});
     EXPECT_TRUE(find("telahi.bt1"));
-    EXPECT_EQ(text("telahi.textocombate"), "20");
+    EXPECT_EQ(text("telahi.textocombate"), "0");
 }
 
 TEST_F(StoryHome, TheResetAsksFirstAndErasesTheStoryAlone) {

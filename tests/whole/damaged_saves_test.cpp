@@ -75,13 +75,24 @@ TEST_F(EditedFolder, AValueTheGameCouldNeverHaveWrittenReadsAsMissingAndTheFileI
         EXPECT_FALSE(std::filesystem::exists(folder.path + "/" + file + ".damaged-1")) << file;
 }
 
-TEST_F(EditedFolder, ACastThatNoLongerMakesASeasonLoadsThePreviousSave) {
+TEST_F(EditedFolder, ASeasonWhoseFrameIsBrokenLoadsThePreviousSave) {
     const Palco& palco = game.palco();
     const Names seated = {palco.p[3], palco.p[4]};
     const Record damages[] = {{{"p3", "Fulano"}},
                               {{"p3", palco.p[4]}},
+                              {{"p3", 5.0}},
                               {{"jogadores", Names{palco.jogadores.front(), "Fulano"}}},
-                              {{"concorrentes", Names{palco.p[4], palco.p[4]}}}};
+                              {{"jogadores", 5.0}},
+                              {{"concorrentes", Names{palco.p[4], palco.p[4]}}},
+                              {{"provas", Names{"Fulano"}}},
+                              {{"semana", -1.0}},
+                              {{"semana", 99.0}},
+                              {{"semana", "7"}},
+                              {{"etapa", 8.0}},
+                              {{"jogando", 5.0}},
+                              {{"jogador", "Fulano"}},
+                              {{"edicao", 9.0}},
+                              {{"modobarco", 3.0}}};
     for (const Record& damage : damages) {
         SCOPED_TRACE(toJson(damage));
         game.palco().semana = 7;
@@ -93,6 +104,60 @@ TEST_F(EditedFolder, ACastThatNoLongerMakesASeasonLoadsThePreviousSave) {
         EXPECT_EQ(folder.read("vorlanejogo.json.damaged-1"), edited);
         std::filesystem::remove(folder.path + "/vorlanejogo.json.damaged-1");
     }
+}
+
+TEST_F(EditedFolder, AValueOutsideTheFrameIsReplacedAlone) {
+    game.palco().semana = 7;
+    game.palco().salvar();
+    edit("vorlanejogo.json", {{"rival", "Fulano"}, {"af3", 11.0}});
+    game.restart();
+    EXPECT_EQ(game.palco().semana, 7);
+    EXPECT_EQ(std::tie(game.palco().rival, game.palco().af[3]), std::tuple(kNinguem, 0));
+}
+
+TEST_F(EditedFolder, AStoryWithABrokenValueLoadsThePreviousSave) {
+    game.palco().hepisodio = 2;
+    game.palco().salvar3();
+    for (const Record& damage : {Record{{"hepisodio", 99.0}}, Record{{"hepisodio", "3"}},
+                                 Record{{"hcombate", -1.0}}, Record{{"hemocao", Names{}}}}) {
+        SCOPED_TRACE(toJson(damage));
+        game.palco().hepisodio = 3;
+        game.palco().salvar3();
+        const std::string edited = edit("vorlanejogo4.json", damage);
+        game.restart();
+        EXPECT_EQ(game.palco().hepisodio, 2);
+        EXPECT_EQ(folder.read("vorlanejogo4.json.damaged-1"), edited);
+        std::filesystem::remove(folder.path + "/vorlanejogo4.json.damaged-1");
+    }
+}
+
+/// A profile that was damaged says nothing of the season's version: the launch, an opening and the next
+/// launch all keep the season.
+void expectTheSeasonKept(CheckedGame& game) {
+    game.restart();
+    game.tick();
+    EXPECT_EQ(game.screen(), "inicial");
+    EXPECT_EQ(game.palco().semana, 6);
+    game.show("abertura");
+    EXPECT_EQ(game.palco().semana, 6);
+    game.restart();
+    game.tick();
+    EXPECT_EQ(game.screen(), "inicial");
+    EXPECT_EQ(game.palco().semana, 6);
+}
+
+TEST_F(EditedFolder, AProfileWithAMarkerTheGameNeverWroteKeepsTheSeason) {
+    for (const Value& marker : {Value(99.0), Value(7.0), Value("6")}) {
+        SCOPED_TRACE(toJson(Record{{"versaodojogo", marker}}));
+        edit("vorlanejogo2.json", {{"versaodojogo", marker}});
+        expectTheSeasonKept(game);
+    }
+}
+
+TEST_F(EditedFolder, AnUnreadableProfileKeepsTheSeason) {
+    for (const std::string file : {"vorlanejogo2.json", "vorlanejogo2.json.previous"})
+        folder.write(file, "{garbage");
+    expectTheSeasonKept(game);
 }
 
 TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
