@@ -66,6 +66,11 @@ void Minigame::showScore() {
     child("metabatida").setVisible(palco.pontos >= palco.limitepontos);
 }
 
+void Minigame::endEarly() {
+    palco.tempo = 0;
+    if (!endedEarlyAt_) endedEarlyAt_ = stage().now();
+}
+
 void Minigame::whileRunning(Action step) {
     onTick([this, step = std::move(step)] {
         if (running() && !palco.pausa) step();

@@ -22,6 +22,8 @@ public:
     virtual void onTimeOut() {}
     /// Writes `pontos` into the score text.
     void showScore();
+    /// The tick at which the game ended the trial itself, if it did.
+    std::optional<long> endedEarlyAt() const { return endedEarlyAt_; }
 
 protected:
     struct Rules {
@@ -41,8 +43,8 @@ protected:
     void showMiss(std::optional<Point> where = {});
     /// Plays a one-shot effect at a place.
     void playAt(std::string_view effect, Point where);
-    /// Ends the trial within the second.
-    void endEarly() { palco.tempo = 0; }
+    /// Ends the trial within the second. What ended it stays in sight a second before the end's banner.
+    void endEarly();
 
     /// True until the last second shows.
     bool running() const { return palco.tempo >= 1; }
@@ -58,6 +60,9 @@ protected:
     const Element& drawEntry(const std::string& list);
     Point finger() const;
     TrialClock& clock() const;
+
+private:
+    std::optional<long> endedEarlyAt_;
 };
 
 }  // namespace vorlane

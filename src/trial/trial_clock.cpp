@@ -10,6 +10,13 @@ namespace vorlane {
 
 const Catalog& trialCatalog();
 
+namespace {
+
+/// The ticks for which what ended a trial early, such as a crash, stays in sight before the end's banner.
+constexpr int kEarlyEndInSight = 30;
+
+}  // namespace
+
 void TrialClock::setUp() {
     for (const Page& entry : {Page(1), Page("provadorei"), Page("imune")})
         onPage(entry, [this] { arrive(); });
@@ -90,6 +97,15 @@ void TrialClock::timeOut() {
     if (palco.simulado == 2 && palco.inGame()) palco.pontos = 15;
     game().showScore();
     game().onTimeOut();
+
+    // The banner waits within the end's ticks, so that the end takes no longer for it.
+    if (const auto ended = game().endedEarlyAt()) {
+        const int wait = static_cast<int>(*ended + kEarlyEndInSight - stage().now());
+        if (wait > 0) {
+            child("veu").animate("fade", wait);
+            child("fimdaprova").animate("stamp", wait);
+        }
+    }
 }
 
 void TrialClock::handOver() {

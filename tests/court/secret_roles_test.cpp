@@ -27,6 +27,23 @@ TEST(CardShop, SellsOneCardToWhoeverCanPay) {
     }
 }
 
+TEST(CardShop, SaysWhatIsShortWithoutHidingTheCardsName) {
+    Court court;
+    court.p.cache = 120;
+    court.open("vantagem");
+    court.tick(20);
+    for (const char* offer : {"bt1", "bt2", "bt5"}) {
+        court.tap(offer);
+        for (int tick = 0; tick < 18; tick += 3, court.tick(3)) {
+            Node& burst = court.node("explosao");
+            for (Node* words : court.visibleTexts()) {
+                if (words->path().starts_with("explosao")) continue;
+                EXPECT_FALSE(court.hides(burst, *words)) << words->path() << ", " << tick << " ticks after";
+            }
+        }
+    }
+}
+
 TEST(SecretTrial, ShowsThePlayerTheRoleThatWasDrawn) {
     const struct {
         int carta, mordomo;

@@ -66,10 +66,15 @@ public:
     std::vector<Node*> listeners() const;
     std::vector<Control> controls() const;
     /// Every visible text that says something.
-    std::vector<const Node*> visibleTexts() const;
+    std::vector<Node*> visibleTexts() const;
     /// What a player would frown at: texts that overflow or cannot be drawn, controls too small for a
     /// finger, and words that show under a control.
     std::vector<std::string> blemishes();
+    /// True when some of an object can be seen, as the game draws the stage at this tick.
+    bool shows(Node& node);
+    /// True when `cover`, as the game draws the stage at this tick, hides some of `words` that would show
+    /// without it. A see-through veil hides nothing.
+    bool hides(Node& cover, Node& words);
     /// The bugs reported since the last call.
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
@@ -96,6 +101,8 @@ private:
     bool showsUnder(Node& text, Node& control, const Rect& area);
     /// True when taking the object away changes what is drawn in an area of the stage.
     bool changesWithout(Node& node, const Rect& area);
+    /// The pixels of an area, as the game draws the stage at this tick, where the object makes a difference.
+    std::vector<bool> seenIn(Node& node, const Rect& area);
 
     std::uint64_t seed_;
     Platform platform_;

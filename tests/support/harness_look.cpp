@@ -152,9 +152,9 @@ std::vector<Control> Harness::controls() const {
     return found;
 }
 
-std::vector<const Node*> Harness::visibleTexts() const {
-    std::vector<const Node*> found;
-    visitVisible(palco_->stage().root(), [&found](const Node& node) {
+std::vector<Node*> Harness::visibleTexts() const {
+    std::vector<Node*> found;
+    visitVisible(palco_->stage().root(), [&found](Node& node) {
         const auto* text = std::get_if<Text>(&node.appearance().look);
         if (text && !text->words.empty()) found.push_back(&node);
     });
@@ -192,6 +192,38 @@ bool Harness::showsUnder(Node& text, Node& control, const Rect& area) {
     const bool hidden = changesWithout(text, area);
     control.setAlpha(alpha);
     return hidden;
+}
+
+bool Harness::shows(Node& node) {
+    const std::vector<bool> seen = seenIn(node, shownBox(node));
+    return std::ranges::find(seen, true) != seen.end();
+}
+
+bool Harness::hides(Node& cover, Node& words) {
+    const Rect area = shownBox(words);
+    const std::vector<bool> covered = seenIn(words, area);
+    const double alpha = cover.appearance().alpha;
+    cover.setAlpha(0);
+    const std::vector<bool> bare = seenIn(words, area);
+    cover.setAlpha(alpha);
+    for (std::size_t pixel = 0; pixel < bare.size(); ++pixel) {
+        if (bare[pixel] && !covered[pixel]) return true;
+    }
+    return false;
+}
+
+std::vector<bool> Harness::seenIn(Node& node, const Rect& area) {
+    if (area.empty()) return {};
+    const Picture with = draw(1).cropped(area);
+    const double alpha = node.appearance().alpha;
+    node.setAlpha(0);
+    const Picture without = draw(1).cropped(area);
+    node.setAlpha(alpha);
+    std::vector<bool> seen;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) seen.push_back(with.row(y)[x] != without.row(y)[x]);
+    }
+    return seen;
 }
 
 bool Harness::changesWithout(Node& node, const Rect& area) {
