@@ -76,8 +76,10 @@ TEST_F(Notifications, ATalkScenesNumberSaysWhomItNamesAndWhomLikingItOffends) {
         affinity("Ana") = affinity("Homem-Pipoca") = 5;
         receive("talk", "Ana", {scene});
         EXPECT_EQ(blemishes(), Names{});
-        EXPECT_TRUE(text("nota.texto").starts_with("Ana "));
-        EXPECT_EQ(text("nota.texto").ends_with("Homem-Pipoca"), scene <= 9 || among(scene, {16, 17, 22, 23}));
+        // Each reads as a sentence, as the other notifications do.
+        EXPECT_TRUE(text("nota.texto").starts_with("Ana ") && text("nota.texto").ends_with("."));
+        EXPECT_EQ(text("nota.texto").ends_with("Homem-Pipoca."),
+                  scene <= 9 || among(scene, {16, 17, 22, 23}));
         ASSERT_EQ(canTap("nota.btgostei"), !among(scene, {10, 13, 14}));
         if (!canTap("nota.btgostei")) continue;
         tapDrawing("nota.btgostei", {1, 1});
