@@ -104,6 +104,13 @@ TEST_F(Notifications, AReactionMovesTheActorAndCountsForItsMissionAlone) {
             game.atitude.resize(1);
             affinity("Ana") = 5;
             receive("talk", "Ana", {21});
+            // The mission that counts a reaction names its button by the button's own caption.
+            const std::string& caption = text(std::string("nota.") + button);
+            if (game.missao == mission) {
+                EXPECT_NE(texts("season/missions").children.at(mission - 1).text.find(caption),
+                          std::string::npos)
+                    << caption;
+            }
             tapDrawing(std::string("nota.") + button, draws);
             EXPECT_EQ(std::tuple(affinity("Ana"), game.atitude.back(), game.afpublico),
                       std::tuple(liking, line, 50));
