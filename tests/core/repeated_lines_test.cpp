@@ -42,11 +42,13 @@ TEST_F(TextFiles, NoneRepeatsAnotherFilesLine) {
         EXPECT_EQ(files.size(), 1U) << words << " in " << join(Names(files.begin(), files.end()), ", ");
 }
 
-/// The runs of four words of a line in lower case, leaving out every run that takes in a placeholder, a name
-/// or another term of the game (a word with a capital within a sentence, such as "Prova do Rei"): those may
-/// recur in any number of lines.
+/// The runs of four words of a line in lower case that hold two words of five letters or more, leaving out
+/// stock phrases such as "em busca de um" and every run that takes in a placeholder, a name or another term
+/// of the game (a word with a capital within a sentence, such as "Prova do Rei"): those may recur in any
+/// number of lines.
 std::set<std::string> phrasesOf(const std::string& line) {
-    constexpr size_t kRun = 4;
+    constexpr size_t kRun = 4, kLong = 5;
+    constexpr std::ptrdiff_t kLongWords = 2;
     std::set<std::string> phrases;
     Names words;
     std::u32string word;
@@ -74,7 +76,10 @@ std::set<std::string> phrasesOf(const std::string& line) {
     close();
     for (size_t first = 0; first + kRun <= words.size(); ++first) {
         const Names run(words.begin() + first, words.begin() + first + kRun);
-        if (std::ranges::none_of(run, &std::string::empty)) phrases.insert(join(run, " "));
+        const auto isLong = [](const std::string& each) { return decode(each).size() >= kLong; };
+        if (std::ranges::none_of(run, &std::string::empty) &&
+            std::ranges::count_if(run, isLong) >= kLongWords)
+            phrases.insert(join(run, " "));
     }
     return phrases;
 }
