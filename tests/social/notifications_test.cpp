@@ -76,8 +76,10 @@ TEST_F(Notifications, ATalkScenesNumberSaysWhomItNamesAndWhomLikingItOffends) {
         affinity("Ana") = affinity("Homem-Pipoca") = 5;
         receive("talk", "Ana", {scene});
         EXPECT_EQ(blemishes(), Names{});
-        EXPECT_TRUE(text("nota.texto").starts_with("Ana "));
-        EXPECT_EQ(text("nota.texto").ends_with("Homem-Pipoca"), scene <= 9 || among(scene, {16, 17, 22, 23}));
+        // Each reads as a sentence, as the other notifications do.
+        EXPECT_TRUE(text("nota.texto").starts_with("Ana ") && text("nota.texto").ends_with("."));
+        EXPECT_EQ(text("nota.texto").ends_with("Homem-Pipoca."),
+                  scene <= 9 || among(scene, {16, 17, 22, 23}));
         ASSERT_EQ(canTap("nota.btgostei"), !among(scene, {10, 13, 14}));
         if (!canTap("nota.btgostei")) continue;
         tapDrawing("nota.btgostei", {1, 1});
@@ -102,6 +104,13 @@ TEST_F(Notifications, AReactionMovesTheActorAndCountsForItsMissionAlone) {
             game.atitude.resize(1);
             affinity("Ana") = 5;
             receive("talk", "Ana", {21});
+            // The mission that counts a reaction names its button by the button's own caption.
+            const std::string& caption = text(std::string("nota.") + button);
+            if (game.missao == mission) {
+                EXPECT_NE(texts("season/missions").children.at(mission - 1).text.find(caption),
+                          std::string::npos)
+                    << caption;
+            }
             tapDrawing(std::string("nota.") + button, draws);
             EXPECT_EQ(std::tuple(affinity("Ana"), game.atitude.back(), game.afpublico),
                       std::tuple(liking, line, 50));
