@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/catalog.h"
 #include "core/mode_fields.h"
 #include "core/profile_fields.h"
@@ -65,8 +67,9 @@ public:
     void clear(Store& store);
     /// Erases the running season: clears its store, loads the defaults and saves.
     void apagarTemporada();
-    /// False while the device cannot save: the stores then hold what the last save that worked wrote.
-    bool lastSaveWorked() const { return lastSaveWorked_; }
+    /// False while the last save of some store failed: the stores then hold what the last save that worked
+    /// wrote.
+    bool savesWork() const { return savesWork_; }
 
     // Sound. Effects follow the switch `som`, all the others `musica`.
 
@@ -121,7 +124,8 @@ private:
     Node* overlays_ = nullptr;
     Clip* screen_ = nullptr;
     std::string label_;
-    bool lastSaveWorked_ = true;
+    bool savesWork_ = true;
+    std::set<std::string> unsaved_;  ///< The stores whose last save failed.
 };
 
 }  // namespace vorlane

@@ -73,13 +73,20 @@ void Palco::clear(Store& store) {
 }
 
 // A failed flush leaves the files as the last save that worked wrote them. The run goes on with its data in
-// memory, the next save tries again, and the player is told once when saving stops working and once when it
-// works again.
+// memory, the next save tries again, and the player is told once when saving stops working and once when
+// every store saves again.
 void Palco::flush(const std::vector<const Store*>& stores) {
     const bool worked = platform.storage.flush(stores);
-    if (worked == lastSaveWorked_) return;
-    lastSaveWorked_ = worked;
-    overlay("salvamento").replay(worked ? "voltou" : "falhou");
+    for (const Store* store : stores) {
+        if (worked) {
+            unsaved_.erase(store->name);
+        } else {
+            unsaved_.insert(store->name);
+        }
+    }
+    if (unsaved_.empty() == savesWork_) return;
+    savesWork_ = unsaved_.empty();
+    overlay("salvamento").replay(savesWork_ ? "voltou" : "falhou");
 }
 
 void Palco::apagarTemporada() {
