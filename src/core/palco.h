@@ -125,7 +125,7 @@ private:
     Clip* screen_ = nullptr;
     std::string label_;
     bool savesWork_ = true;
-    std::set<std::string> unsaved_;  ///< The stores whose last save failed.
+    std::set<const Store*> unsaved_;  ///< The stores whose last save failed.
 };
 
 }  // namespace vorlane

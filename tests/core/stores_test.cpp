@@ -162,6 +162,17 @@ TEST_F(Stores, SavingIsToldToWorkAgainOnlyOnceEveryStoreSaves) {
     palco().salvar();
     EXPECT_TRUE(notice.isOn("voltou"));
     EXPECT_TRUE(palco().savesWork());
+    tick(120);
+
+    // A store that is seldom saved goes along with the next save that works.
+    memory.full = true;
+    palco().a_pontos = 7;
+    palco().salvar2();
+    memory.full = false;
+    tick(180);
+    palco().salvar();
+    EXPECT_TRUE(notice.isOn("voltou"));
+    EXPECT_EQ(memory.records["vorlanejogo3"]["a_pontos"], Value(7.0));
 }
 
 /// A file system of half a megabyte, mounted for the test, that can be filled to the brim.

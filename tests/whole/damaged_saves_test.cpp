@@ -195,8 +195,7 @@ TEST(DamagedSaves, AStoreThatCouldNotBeSetAsideSavesAgainOnceTheFolderCanBeWritt
         EXPECT_TRUE(game.clip("salvamento").isOn("falhou"));
 
         chmod(folder.path.c_str(), 0755);
-        game.palco().salvar2();
-        EXPECT_FALSE(game.clip("salvamento").isOn("voltou")) << "the season is still not saved";
+        game.tick(180);
         game.palco().semana = 8;
         game.palco().salvar();
         EXPECT_TRUE(game.clip("salvamento").isOn("voltou"));
