@@ -35,7 +35,8 @@ public:
 /// One JSON file a store. However the program ends, the files hold the old save or the new one; a file that
 /// cannot be read is set aside, never overwritten, and the previous copy takes its place. A file of which a
 /// load must replace some values is kept as it was found beside the next save. The previous copy is always
-/// a save that loaded whole: a file that did not is never moved into it.
+/// a save that loaded whole: a file that did not is never moved into it. Of the damaged copies that a file
+/// leaves, the ten newest are kept.
 class FileStorage : public Storage {
 public:
     explicit FileStorage(std::string folder);
