@@ -67,9 +67,8 @@ public:
     void clear(Store& store);
     /// Erases the running season: clears its store, loads the defaults and saves.
     void apagarTemporada();
-    /// False while the last save of some store failed: the stores then hold what the last save that worked
-    /// wrote.
-    bool savesWork() const { return savesWork_; }
+    /// False while the device cannot save: the stores then hold what the last save that worked wrote.
+    bool lastSaveWorked() const { return lastSaveWorked_; }
 
     // Sound. Effects follow the switch `som`, all the others `musica`.
 
@@ -118,14 +117,14 @@ private:
     void enter(const std::string& label);
     void flush(const std::vector<const Store*>& stores);
 
+    std::set<const Store*> unsaved_;  ///< The stores whose last save failed.
     const Catalog& catalog_;
     std::unique_ptr<Stage> stage_;
     Node* screens_ = nullptr;
     Node* overlays_ = nullptr;
     Clip* screen_ = nullptr;
     std::string label_;
-    bool savesWork_ = true;
-    std::set<const Store*> unsaved_;  ///< The stores whose last save failed.
+    bool lastSaveWorked_ = true;
 };
 
 }  // namespace vorlane

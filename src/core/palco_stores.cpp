@@ -94,9 +94,9 @@ void Palco::flush(const std::vector<const Store*>& stores) {
         }
         note(others, platform.storage.flush(others));
     }
-    if (unsaved_.empty() == savesWork_) return;
-    savesWork_ = unsaved_.empty();
-    overlay("salvamento").replay(savesWork_ ? "voltou" : "falhou");
+    if (unsaved_.empty() == lastSaveWorked_) return;
+    lastSaveWorked_ = unsaved_.empty();
+    overlay("salvamento").replay(lastSaveWorked_ ? "voltou" : "falhou");
 }
 
 void Palco::apagarTemporada() {

@@ -13,8 +13,8 @@ class AccountAlert : public View {
             onTap("irnext", [this] { go(1); });
             // What is kept on this device is said only while it saves.
             if (Node* unsaved = find("textonaosalvo")) {
-                unsaved->setVisible(!palco.savesWork());
-                child("texto").setVisible(palco.savesWork());
+                unsaved->setVisible(!palco.lastSaveWorked());
+                child("texto").setVisible(palco.lastSaveWorked());
             }
             if (isOn("mensagem")) setText("texto", palco.abrirmensagem);
             if (isOn("sair")) onTap("btsim", [this] { sai(); });

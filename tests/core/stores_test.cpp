@@ -157,11 +157,11 @@ TEST_F(Stores, SavingIsToldToWorkAgainOnlyOnceEveryStoreSaves) {
     palco().salvar2();
     palco().salvar3();
     EXPECT_EQ(notice.page(), 1) << "the season still does not save";
-    EXPECT_FALSE(palco().savesWork());
+    EXPECT_FALSE(palco().lastSaveWorked());
     memory.stuck.clear();
     palco().salvar();
     EXPECT_TRUE(notice.isOn("voltou"));
-    EXPECT_TRUE(palco().savesWork());
+    EXPECT_TRUE(palco().lastSaveWorked());
     tick(120);
 
     // A store that is seldom saved goes along with the next save that works.

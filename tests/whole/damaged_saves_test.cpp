@@ -103,6 +103,13 @@ TEST_F(EditedFolder, ACastThatNoLongerMakesASeasonLoadsThePreviousSave) {
     }
 }
 
+TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
+    FileStorage files("/dev/null/vorlane");
+    Harness game(1, FakeClock().date, &files);
+    RandomPlayer player(game, 1);
+    EXPECT_NO_THROW(playOuting(game, player, outings().front()));
+}
+
 // Both copies hold week 6 here, so the copy that loads whole must still be there after the next save.
 TEST_F(EditedFolder, AFileThatDidNotLoadWholeNeverTakesThePlaceOfTheGoodPreviousCopy) {
     game.palco().hepisodio = 2;
@@ -138,7 +145,7 @@ TEST_F(EditedFolder, AFolderFullOfDamagedCopiesStillSetsTheNextAsideAndSaves) {
     folder.write("vorlanejogo.json", "{\"semana\": 6, \"et");
     game.restart();
     EXPECT_EQ(game.palco().semana, 6);
-    EXPECT_TRUE(game.palco().savesWork());
+    EXPECT_TRUE(game.palco().lastSaveWorked());
     Names copies;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
         if (entry.path().filename().string().starts_with("vorlanejogo.json.damaged-"))
@@ -207,13 +214,6 @@ TEST(DamagedSaves, AStoreThatCouldNotBeSetAsideSavesAgainOnceTheFolderCanBeWritt
         EXPECT_EQ(game.palco().semana, 8);
         EXPECT_EQ(folder.read("vorlanejogo.json.damaged-1"), "{\"semana\": 6, \"et");
     });
-}
-
-TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
-    FileStorage files("/dev/null/vorlane");
-    Harness game(1, FakeClock().date, &files);
-    RandomPlayer player(game, 1);
-    EXPECT_NO_THROW(playOuting(game, player, outings().front()));
 }
 
 class HandEditedSave : public testing::TestWithParam<int> {};
