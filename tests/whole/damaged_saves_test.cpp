@@ -161,6 +161,15 @@ TEST_F(EditedFolder, AFolderFullOfDamagedCopiesStillSetsTheNextAsideAndSaves) {
     EXPECT_EQ(game.palco().semana, 7);
 }
 
+/// Whether a folder's permissions bind this process, as they do not bind root.
+bool permissionsHold() {
+    const ScratchFolder folder;
+    chmod(folder.path.c_str(), 0555);
+    const bool held = !std::ofstream(folder.path + "/probe");
+    chmod(folder.path.c_str(), 0700);
+    return held;
+}
+
 /// Runs a check in a child process for which a folder's permissions hold: as the user `nobody` where the
 /// test runs as root. Skips the test where that cannot be had.
 void asOrdinaryUser(const std::function<void()>& check) {
@@ -174,6 +183,7 @@ void asOrdinaryUser(const std::function<void()>& check) {
                 setuid(nobody->pw_uid) != 0)
                 _exit(kCannot);
         }
+        if (!permissionsHold()) _exit(kCannot);
         check();
         _exit(testing::Test::HasFailure() ? 1 : 0);
     }
@@ -195,7 +205,6 @@ TEST(DamagedSaves, AStoreThatCouldNotBeSetAsideSavesAgainOnceTheFolderCanBeWritt
         game.palco().salvar();
         folder.write("vorlanejogo.json", "{\"semana\": 6, \"et");
         chmod(folder.path.c_str(), 0555);
-        if (std::ofstream(folder.path + "/probe")) return ADD_FAILURE() << "the folder stays writable";
         testing::internal::CaptureStderr();
         game.restart();
         EXPECT_EQ(game.palco().semana, 6);
