@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "core/catalog.h"
 #include "core/mode_fields.h"
 #include "core/profile_fields.h"
@@ -118,6 +120,7 @@ private:
     void enter(const std::string& label);
     void flush(const std::vector<const Store*>& stores);
 
+    std::set<const Store*> unsaved_;  ///< The stores whose last save failed.
     const Catalog& catalog_;
     std::unique_ptr<Stage> stage_;
     Node* screens_ = nullptr;

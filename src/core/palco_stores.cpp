@@ -73,13 +73,30 @@ void Palco::clear(Store& store) {
 }
 
 // A failed flush leaves the files as the last save that worked wrote them. The run goes on with its data in
-// memory, the next save tries again, and the player is told once when saving stops working and once when it
-// works again.
+// memory, and the player is told once when saving stops working and once when every store saves again. A
+// store whose save failed goes along with the next save that works, so that a store the game seldom saves
+// does not wait for its own turn.
 void Palco::flush(const std::vector<const Store*>& stores) {
-    const bool worked = platform.storage.flush(stores);
-    if (worked == lastSaveWorked_) return;
-    lastSaveWorked_ = worked;
-    overlay("salvamento").replay(worked ? "voltou" : "falhou");
+    const auto note = [this](const std::vector<const Store*>& flushed, bool worked) {
+        for (const Store* store : flushed) {
+            if (worked) {
+                unsaved_.erase(store);
+            } else {
+                unsaved_.insert(store);
+            }
+        }
+        return worked;
+    };
+    if (note(stores, platform.storage.flush(stores)) && !unsaved_.empty()) {
+        std::vector<const Store*> others;
+        for (const Store* store : {salvo.get(), progresso.get(), salvo2.get(), salvo3.get()}) {
+            if (unsaved_.contains(store)) others.push_back(store);
+        }
+        note(others, platform.storage.flush(others));
+    }
+    if (unsaved_.empty() == lastSaveWorked_) return;
+    lastSaveWorked_ = unsaved_.empty();
+    overlay("salvamento").replay(lastSaveWorked_ ? "voltou" : "falhou");
 }
 
 void Palco::apagarTemporada() {

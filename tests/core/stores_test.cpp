@@ -147,6 +147,34 @@ TEST_F(Stores, AFailingSaveIsToldOnceWithoutStoppingPlayAndSoIsTheFirstThatWorks
     EXPECT_TRUE(clip("salvamento").isOn("falhou")) << "a launch that cannot save says so at once";
 }
 
+TEST_F(Stores, SavingIsToldToWorkAgainOnlyOnceEveryStoreSaves) {
+    midSeason();
+    const Clip& notice = clip("salvamento");
+    memory.stuck = {"vorlanejogo"};
+    palco().salvar();
+    EXPECT_TRUE(notice.isOn("falhou"));
+    tick(180);
+    palco().salvar2();
+    palco().salvar3();
+    EXPECT_EQ(notice.page(), 1) << "the season still does not save";
+    EXPECT_FALSE(palco().lastSaveWorked());
+    memory.stuck.clear();
+    palco().salvar();
+    EXPECT_TRUE(notice.isOn("voltou"));
+    EXPECT_TRUE(palco().lastSaveWorked());
+    tick(120);
+
+    // A store that is seldom saved goes along with the next save that works.
+    memory.full = true;
+    palco().a_pontos = 7;
+    palco().salvar2();
+    memory.full = false;
+    tick(180);
+    palco().salvar();
+    EXPECT_TRUE(notice.isOn("voltou"));
+    EXPECT_EQ(memory.records["vorlanejogo3"]["a_pontos"], Value(7.0));
+}
+
 /// A file system of half a megabyte, mounted for the test, that can be filled to the brim.
 class SmallDisk : public ScratchFolder {
 public:

@@ -126,5 +126,30 @@ TEST(FileStores, TheNextRunFinishesOnlyTheSaveMarkedReadyAndClearsWhatOthersLeft
               (std::set<std::string>{"a.json", "a.json.previous", "b.json", "b.json.previous", "c.json"}));
 }
 
+// A crash cannot spoil a file of a save marked ready, since all of them are synced first; a bad sector or a
+// copying tool can. Finishing the rest would mix two saves.
+TEST(FileStores, ASaveMarkedReadyIsFinishedWholeOrNotAtAll) {
+    const std::string torn = "{\"n\": 9, \"lo";
+    for (const bool readyTorn : {true, false}) {
+        SCOPED_TRACE(readyTorn ? "the ready file is torn" : "the other file is torn");
+        const ScratchFolder folder;
+        {
+            FileStorage storage(folder.path);
+            save(storage, 1);
+            save(storage, 2);
+        }
+        folder.write("a.json.5.new", readyTorn ? toJson(saveNumber("a", 9).data) : torn);
+        folder.write("b.json.5.ready", readyTorn ? torn : toJson(saveNumber("b", 9).data));
+
+        FileStorage storage(folder.path);
+        EXPECT_EQ(storage.read("a"), saveNumber("a", 2).data);
+        EXPECT_EQ(storage.read("b"), saveNumber("b", 2).data);
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            files.insert(entry.path().filename());
+        EXPECT_EQ(files, (std::set<std::string>{"a.json", "a.json.previous", "b.json", "b.json.previous"}));
+    }
+}
+
 }  // namespace
 }  // namespace vorlane

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <set>
 
 #include "platform/audio.h"
 #include "platform/browser.h"
@@ -29,7 +31,8 @@ struct MemoryStorage : Storage {
         return judge && judge(record) == Reading::unreadable ? Record{} : record;
     }
     bool flush(const std::vector<const Store*>& stores) override {
-        if (full) return false;
+        const auto isStuck = [this](const Store* store) { return stuck.contains(store->name); };
+        if (full || std::ranges::any_of(stores, isStuck)) return false;
         for (const Store* store : stores) records[store->name] = store->data;
         ++flushes;
         return true;
@@ -39,6 +42,8 @@ struct MemoryStorage : Storage {
     int flushes = 0;  ///< How many have worked, so that a check can judge each save once.
     bool full =
         false;  ///< While set, every flush fails, as on a full disk, and the stores keep what they held.
+    /// Stores of which every flush fails, as one whose damaged file cannot be set aside yet.
+    std::set<std::string> stuck;
 };
 
 /// Keeps requests until a test answers them through their `done`.

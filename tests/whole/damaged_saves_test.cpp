@@ -1,3 +1,11 @@
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "support/game_test.h"
 #include "support/random_player.h"
 #include "support/scratch_folder.h"
@@ -165,6 +173,121 @@ TEST(DamagedSaves, AWholeSeasonPlaysInAFolderThatCannotBeWritten) {
     Harness game(1, FakeClock().date, &files);
     RandomPlayer player(game, 1);
     EXPECT_NO_THROW(playOuting(game, player, outings().front()));
+}
+
+// Both copies hold week 6 here, so the copy that loads whole must still be there after the next save.
+TEST_F(EditedFolder, AFileThatDidNotLoadWholeNeverTakesThePlaceOfTheGoodPreviousCopy) {
+    game.palco().hepisodio = 2;
+    for (int save = 1; save <= 2; ++save) {
+        game.palco().salvar();
+        game.palco().salvar3();
+    }
+    const struct {
+        const char* file;
+        Record values;
+    } damages[] = {{"vorlanejogo.json", {{"semana", -1.0}}},
+                   {"vorlanejogo.json", {{"eurei", -1.0}}},
+                   {"vorlanejogo4.json", {{"hepisodio", "2"}}},
+                   {"vorlanejogo4.json", {{"hplanta", -3.0}}}};
+    for (const auto& [file, values] : damages) {
+        SCOPED_TRACE(file + (": " + toJson(values)));
+        const std::string previous = folder.read(file + std::string(".previous"));
+        edit(file, values);
+        game.restart();
+        game.palco()
+            .salvar3();  // The story store's first save after the launch; the start-up made the season's.
+        EXPECT_TRUE(folder.read(file + std::string(".previous")) == previous)
+            << "the previous copy was replaced";
+        game.palco().salvar();
+        game.palco().salvar3();
+    }
+}
+
+TEST_F(EditedFolder, AFolderFullOfDamagedCopiesStillSetsTheNextAsideAndSaves) {
+    game.palco().salvar();
+    for (int number = 1; number < 1000; ++number)
+        folder.write("vorlanejogo.json.damaged-" + std::to_string(number), "{\"old");
+    folder.write("vorlanejogo.json", "{\"semana\": 6, \"et");
+    game.restart();
+    EXPECT_EQ(game.palco().semana, 6);
+    EXPECT_TRUE(game.palco().lastSaveWorked());
+    Names copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path)) {
+        if (entry.path().filename().string().starts_with("vorlanejogo.json.damaged-"))
+            copies.push_back(entry.path().filename());
+    }
+    EXPECT_EQ(copies.size(), 10u);
+    EXPECT_EQ(folder.read("vorlanejogo.json.damaged-1000"), "{\"semana\": 6, \"et");
+    EXPECT_EQ(folder.read("vorlanejogo.json.damaged-991"), "{\"old");
+
+    game.palco().semana = 7;
+    game.palco().salvar();
+    game.restart();
+    EXPECT_EQ(game.palco().semana, 7);
+}
+
+/// Whether a folder's permissions bind this process, as they do not bind root.
+bool permissionsHold() {
+    const ScratchFolder folder;
+    chmod(folder.path.c_str(), 0555);
+    const bool held = !std::ofstream(folder.path + "/probe");
+    chmod(folder.path.c_str(), 0700);
+    return held;
+}
+
+/// Runs a check in a child process for which a folder's permissions hold: as the user `nobody` where the
+/// test runs as root. Skips the test where that cannot be had.
+void asOrdinaryUser(const std::function<void()>& check) {
+    constexpr int kCannot = 77;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                setuid(nobody->pw_uid) != 0)
+                _exit(kCannot);
+        }
+        if (!permissionsHold()) _exit(kCannot);
+        check();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannot) GTEST_SKIP() << "cannot drop to another user";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the check failed in its process, as above";
+}
+
+// The torn season file cannot be set aside while the folder is read-only; its previous copy loads, and once
+// the folder can be written again the next save sets the file aside and saves.
+TEST(DamagedSaves, AStoreThatCouldNotBeSetAsideSavesAgainOnceTheFolderCanBeWritten) {
+    asOrdinaryUser([] {
+        const ScratchFolder folder;
+        FileStorage files(folder.path);
+        CheckedGame game(1, FakeClock().date, &files);
+        game.midSeason();
+        game.palco().salvar();
+        game.palco().salvar();
+        folder.write("vorlanejogo.json", "{\"semana\": 6, \"et");
+        chmod(folder.path.c_str(), 0555);
+        testing::internal::CaptureStderr();
+        game.restart();
+        EXPECT_EQ(game.palco().semana, 6);
+        EXPECT_TRUE(game.clip("salvamento").isOn("falhou"));
+
+        chmod(folder.path.c_str(), 0755);
+        game.tick(180);
+        game.palco().semana = 8;
+        game.palco().salvar();
+        EXPECT_TRUE(game.clip("salvamento").isOn("voltou"));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("Permission denied"), log.npos) << log;
+        EXPECT_EQ(log.find("Success"), log.npos) << log;
+
+        game.restart();
+        EXPECT_EQ(game.palco().semana, 8);
+        EXPECT_EQ(folder.read("vorlanejogo.json.damaged-1"), "{\"semana\": 6, \"et");
+    });
 }
 
 class HandEditedSave : public testing::TestWithParam<int> {};
