@@ -1,4 +1,5 @@
 #include "core/cast_grid.h"
+#include "platform/strings.h"
 #include "presenter/stage_card.h"
 
 namespace vorlane {
@@ -105,8 +106,9 @@ class PresenterCastPanel : public View {
         Names& titles = palco.a_provas;
         if (titles.empty()) return go(1);
         palco.random.sortear(titles);
-        setText("texto1", titles.front());
-        setText("texto2", titles.back());
+        // The log keeps each title as written, since the castle stories quote it inside a sentence.
+        setText("texto1", capitalised(titles.front()));
+        setText("texto2", capitalised(titles.back()));
         onTap("bt1", [this] { chooseTrial(0); });
         onTap("bt2", [this, &titles] { chooseTrial(std::ssize(titles) - 1); });
     }
