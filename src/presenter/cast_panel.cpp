@@ -30,15 +30,16 @@ class PresenterCastPanel : public View {
 
     // The cast.
 
-    CastGrid& abrirApresentacao(const Names& ap_grade) {
+    /// In a pick grid every card is a live control, so nobody's card is dimmed there.
+    CastGrid& abrirApresentacao(const Names& ap_grade, bool picking = false) {
         CastGrid& grid = CastGrid::open(palco, Grid::presenter, ap_grade);
-        for (const auto& cell : grid.children()) cell->get<Card>("icon").mark(markOf(cell->name()));
+        for (const auto& cell : grid.children()) cell->get<Card>("icon").mark(markOf(cell->name(), picking));
         child("legenda").setVisible(grid.count() <= CastGrid::kPresenterCells);
         return grid;
     }
 
-    Mark markOf(const std::string& name) const {
-        if (contains(palco.a_eliminados, name)) return Mark::out;
+    Mark markOf(const std::string& name, bool picking) const {
+        if (contains(palco.a_eliminados, name)) return picking ? Mark::outOnOffer : Mark::out;
         if (!contains(palco.a_jogadores, name)) return Mark::dungeon;
         return name == palco.a_rei ? Mark::king : Mark::plain;
     }
@@ -91,8 +92,9 @@ class PresenterCastPanel : public View {
 
     /// The price is paid by now, so only a pick leaves the page.
     void askForPick(const Names& members, const char* stage) {
-        abrirApresentacao(members).onEveryPick(
-            [this, stage](const std::string& name) { putOnAir(stage, name); });
+        abrirApresentacao(members, true).onEveryPick([this, stage](const std::string& name) {
+            putOnAir(stage, name);
+        });
     }
 
     void putOnAir(const std::string& stage, const std::string& member = "") {

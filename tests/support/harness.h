@@ -11,6 +11,9 @@ namespace vorlane {
 class Picture;
 class Renderer;
 
+/// Up to this much colour (see `Harness::colourfulness`), a control reads as the grey of a disabled one.
+inline constexpr double kGreyControl = 40;
+
 /// A control that a finger can reach now, with a point that hits it.
 struct Control {
     Node* node;
@@ -70,6 +73,9 @@ public:
     /// What a player would frown at: texts that overflow or cannot be drawn, controls too small for a
     /// finger, and words that show under a control.
     std::vector<std::string> blemishes();
+    /// How much colour an object shows where it is drawn at rest, from 0 to 255: the mean spread between the
+    /// strongest and weakest channel of its pixels. The grey of a disabled control has next to none.
+    double colourfulness(std::string_view path);
     /// The bugs reported since the last call.
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
