@@ -70,6 +70,8 @@ public:
     std::vector<Control> controls() const;
     /// Every visible text that says something.
     std::vector<const Node*> visibleTexts() const;
+    /// Whether some words in sight tell the player what to tap ("Toque…").
+    bool saysWhatToTap() const;
     /// What a player would frown at: texts that overflow or cannot be drawn, controls too small for a
     /// finger, and words that show under a control.
     std::vector<std::string> blemishes();

@@ -162,6 +162,11 @@ std::vector<const Node*> Harness::visibleTexts() const {
     return found;
 }
 
+bool Harness::saysWhatToTap() const {
+    return std::ranges::any_of(visibleTexts(),
+                               [](const Node* node) { return node->text().starts_with("Toque"); });
+}
+
 std::vector<std::string> Harness::blemishes() {
     std::vector<std::string> found;
     for (const Node* node : listeners()) {
