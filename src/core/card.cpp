@@ -33,7 +33,9 @@ private:
             Node& texto = child("texto").setText(porcentagem);
             const Text& words = std::get<Text>(texto.appearance().look);
             const double wanted = fonts::width(words.font, porcentagem) * kShareSize + kMargin;
-            const double width = std::clamp(wanted, pill.size().width, element().number("widest"));
+            const double narrowest = pill.size().width;
+            const double width =
+                std::clamp(wanted, narrowest, std::max(narrowest, element().number("widest")));
             pill.setSize({width, pill.size().height});
             texto.setSize({width - kMargin, texto.size().height});
         });

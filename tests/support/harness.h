@@ -70,18 +70,18 @@ public:
     std::vector<Control> controls() const;
     /// Every visible text that says something.
     std::vector<const Node*> visibleTexts() const;
-    /// Whether some words in sight tell the player what to tap ("Toque…").
-    bool saysWhatToTap() const;
     /// What a player would frown at: texts that overflow or cannot be drawn, controls too small for a
     /// finger, and words that show under a control.
     std::vector<std::string> blemishes();
-    /// How much colour an object shows where it is drawn at rest, from 0 to 255: the mean spread between the
-    /// strongest and weakest channel of its pixels. The grey of a disabled control has next to none.
-    double colourfulness(std::string_view path);
     /// The bugs reported since the last call.
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
     const Picture& draw(double scale = 1);
+    /// How much colour an object shows where it is drawn at rest, from 0 to 255: the mean spread between the
+    /// strongest and weakest channel of its pixels. The grey of a disabled control has next to none.
+    double colourfulness(std::string_view path);
+    /// Whether some words in sight tell the player what to tap ("Toque…").
+    bool saysWhatToTap() const;
 
     // Ready-made states. Neither shows a screen.
 
