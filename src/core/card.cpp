@@ -15,25 +15,29 @@ constexpr double kWidenedMargin = 2;
 
 }  // namespace
 
-/// The relation badge. A share keeps all its digits: the whole part is set large and the rest small.
+/// The relation badge. A share keeps all its digits on one line: a long one widens its pill, as far as the
+/// cards beside it allow (`widest`), and only then shrinks.
 class Badge : public Clip {
 public:
     std::string porcentagem = "0";
 
 private:
+    /// The size at which a long share's digits read comfortably, and the room beside them in the pill.
+    static constexpr double kShareSize = 16;
+    static constexpr double kMargin = 24;
+
     void setUp() override {
         onPage(1, [this] { porcentagem = "0"; });
         onPage(5, [this] {
-            const auto point = porcentagem.find('.');
-            const bool whole = point == porcentagem.npos;
-            child("texto").setText(porcentagem).setVisible(whole);
-            child("fracao").setVisible(!whole);
-            if (whole) return;
-            child("fracao.inteiro").setText(porcentagem.substr(0, point));
-            // Two even lines, so that the last digits are not read as a share of their own.
-            std::string rest = porcentagem.substr(point);
-            if (rest.size() > 9) rest.insert(rest.size() / 2 + 1, "\n");
-            child("fracao.resto").setText(rest);
+            Node& pill = child("pilula");
+            Node& texto = child("texto").setText(porcentagem);
+            const Text& words = std::get<Text>(texto.appearance().look);
+            const double wanted = fonts::width(words.font, porcentagem) * kShareSize + kMargin;
+            const double narrowest = pill.size().width;
+            const double width =
+                std::clamp(wanted, narrowest, std::max(narrowest, element().number("widest")));
+            pill.setSize({width, pill.size().height});
+            texto.setSize({width - kMargin, texto.size().height});
         });
     }
 };

@@ -7,8 +7,9 @@ namespace vorlane {
 
 class Palco;
 
-/// The pages of a card's mark layer (`codigomarca`).
-enum class Mark { plain = 1, king, dungeon, out };
+/// The pages of a card's mark layer (`codigomarca`). `outOnOffer` marks someone who is out on a card that can
+/// still be picked, and so is not dimmed.
+enum class Mark { plain = 1, king, dungeon, out, outOnOffer };
 
 /// The pages of a card's relation badge (`codigostatus`).
 enum class Status { none = 1, ally, player, rival, share, romance };

@@ -16,7 +16,7 @@ constexpr std::string_view kCommonAttributes =
     "name x y w h scale sx sy rotation alpha tint visible grey solid clipped tween delay if unless "
     "parameters";
 constexpr std::string_view kShapeAttributes = "fill fill2 stroke line radius";
-constexpr std::string_view kTextAttributes = "font size color outline align valign main";
+constexpr std::string_view kTextAttributes = "font size color outline align valign main caps";
 constexpr std::string_view kClipAttributes = "class layout pages panel playing";
 
 const std::map<std::string, std::string> kPrimitives = {
@@ -94,6 +94,7 @@ Text readText(const Element& element, const Kit& kit) {
             .main = element.flag("main"),
             .editable = element.tag == "input",
             .masked = element.flag("masked"),
+            .capitals = element.flag("caps"),
             .limit = element.integer("limit", 200)};
 }
 

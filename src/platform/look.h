@@ -38,6 +38,7 @@ struct Text {
     bool main = false;      ///< The text that its holder's `setText` fills.
     bool editable = false;  ///< A tap gives it the keyboard.
     bool masked = false;    ///< Shown as dots.
+    bool capitals = false;  ///< Shown in capitals, whatever case the words were written in.
     int limit = 0;          ///< The most characters that can be typed.
 
     /// The words as a player sees them.

@@ -23,7 +23,8 @@ const Text* firstText(const Node& node, bool mainOnly) {
 }  // namespace
 
 std::string Text::shown() const {
-    return masked ? encode(std::u32string(decode(words).size(), U'•')) : words;
+    if (masked) return encode(std::u32string(decode(words).size(), U'•'));
+    return capitals ? upper(words) : words;
 }
 
 bool Node::showing() const {

@@ -52,6 +52,12 @@ std::string upper(std::string_view text) {
     return encode(points);
 }
 
+std::string capitalised(std::string_view text) {
+    std::u32string points = decode(text);
+    if (!points.empty() && isCapital(points.front() - kCaseDistance)) points.front() -= kCaseDistance;
+    return encode(points);
+}
+
 std::string lower(std::string_view text) {
     std::u32string points = decode(text);
     for (char32_t& c : points) {

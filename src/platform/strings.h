@@ -13,6 +13,8 @@ std::string encode(std::u32string_view points);
 /// Case changes that know the accented letters of Portuguese.
 std::string upper(std::string_view text);
 std::string lower(std::string_view text);
+/// The text with its first letter in capitals, as a title on a card starts.
+std::string capitalised(std::string_view text);
 
 std::string_view trimmed(std::string_view text);
 /// The pieces between separators, trimmed, without the empty ones.

@@ -1,4 +1,5 @@
 #include "core/cast_grid.h"
+#include "platform/strings.h"
 #include "presenter/stage_card.h"
 
 namespace vorlane {
@@ -29,15 +30,16 @@ class PresenterCastPanel : public View {
 
     // The cast.
 
-    CastGrid& abrirApresentacao(const Names& ap_grade) {
+    /// In a pick grid every card is a live control, so nobody's card is dimmed there.
+    CastGrid& abrirApresentacao(const Names& ap_grade, bool picking = false) {
         CastGrid& grid = CastGrid::open(palco, Grid::presenter, ap_grade);
-        for (const auto& cell : grid.children()) cell->get<Card>("icon").mark(markOf(cell->name()));
+        for (const auto& cell : grid.children()) cell->get<Card>("icon").mark(markOf(cell->name(), picking));
         child("legenda").setVisible(grid.count() <= CastGrid::kPresenterCells);
         return grid;
     }
 
-    Mark markOf(const std::string& name) const {
-        if (contains(palco.a_eliminados, name)) return Mark::out;
+    Mark markOf(const std::string& name, bool picking) const {
+        if (contains(palco.a_eliminados, name)) return picking ? Mark::outOnOffer : Mark::out;
         if (!contains(palco.a_jogadores, name)) return Mark::dungeon;
         return name == palco.a_rei ? Mark::king : Mark::plain;
     }
@@ -90,8 +92,9 @@ class PresenterCastPanel : public View {
 
     /// The price is paid by now, so only a pick leaves the page.
     void askForPick(const Names& members, const char* stage) {
-        abrirApresentacao(members).onEveryPick(
-            [this, stage](const std::string& name) { putOnAir(stage, name); });
+        abrirApresentacao(members, true).onEveryPick([this, stage](const std::string& name) {
+            putOnAir(stage, name);
+        });
     }
 
     void putOnAir(const std::string& stage, const std::string& member = "") {
@@ -105,8 +108,9 @@ class PresenterCastPanel : public View {
         Names& titles = palco.a_provas;
         if (titles.empty()) return go(1);
         palco.random.sortear(titles);
-        setText("texto1", titles.front());
-        setText("texto2", titles.back());
+        // The log keeps each title as written, since the castle stories quote it inside a sentence.
+        setText("texto1", capitalised(titles.front()));
+        setText("texto2", capitalised(titles.back()));
         onTap("bt1", [this] { chooseTrial(0); });
         onTap("bt2", [this, &titles] { chooseTrial(std::ssize(titles) - 1); });
     }

@@ -99,6 +99,7 @@ TEST_F(CourtTest, TheCounsellorsNomineeIsNotSavedBeforeTheDecree) {
     tap("alerta.bt3");
     tapOn();
     EXPECT_EQ(offered("quadrados14"), without(p.jogadores, {"Beni", "Aline"}));
+    EXPECT_TRUE(saysWhatToTap());
     tap("quadrados14.Ruth");
     tapOn();
     ASSERT_EQ(screen(), "escolhareino");

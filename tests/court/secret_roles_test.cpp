@@ -169,6 +169,9 @@ TEST(Attack, ThePlayerPaladinHasTheLastWord) {
         court.tapOn(2);
         court.waitFor("carra", "escolher");
         EXPECT_EQ(court.text("carra.bt2"), "ELIMINAR Chefe E SALVAR Beni");
+        court.tick(30);
+        for (const char* choice : {"carra.bt1", "carra.bt2"})
+            EXPECT_GT(court.colourfulness(choice), kGreyControl);
         court.tap(rescue ? "carra.bt2" : "carra.bt1");
         EXPECT_TRUE(court.sendersOf("gostou").empty());
         court.playOut();

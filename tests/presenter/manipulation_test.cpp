@@ -60,6 +60,19 @@ TEST_F(Manipulations, TheSameOneTwiceRunningAppliesTwice) {
     EXPECT_EQ(palco().a_etapa, (Names{"história", "final"}));
 }
 
+// Those who are out are the only ones a return can pick: their cards say they are out, yet look live.
+TEST_F(Manipulations, TheCardsOfAReturnAreLiveAndMarkedOut) {
+    onAir(12);
+    palco().a_eliminados = {"Nick", "Kira"};
+    manipulate("m5");
+    tick(30);
+    for (const char* card : {"indicoap.Nick", "indicoap.Kira"}) {
+        EXPECT_GT(colourfulness(std::string(card) + ".icon.retrato"), kGreyControl) << card;
+        EXPECT_TRUE(node(std::string(card) + ".icon.icone").showing()) << card;
+        EXPECT_EQ(clip(std::string(card) + ".icon.icone").page(), static_cast<int>(Mark::outOnOffer)) << card;
+    }
+}
+
 TEST_F(Manipulations, ExpellingTheKingEndsTheWeekWithoutAVote) {
     onAir(12, {"decisao", "votacao", "final"});
     palco().a_rei = "Nick";

@@ -45,6 +45,7 @@ TEST_F(PresenterSeason, AHandPickedCastLeavesTheRestInReserve) {
     const Names wanted(presenterPool().begin() + 30, presenterPool().end());
     for (int picked = 0; const std::string& name : wanted) {
         EXPECT_EQ(text("ahistoria.texto"), " " + std::to_string(picked++) + " DE 20 PARTICIPANTES");
+        EXPECT_TRUE(saysWhatToTap());
         tap("indicoA." + name);
         EXPECT_FALSE(find("indicoA." + name));
     }

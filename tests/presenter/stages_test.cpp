@@ -12,7 +12,7 @@ TEST_F(PresenterStages, AFullWeekFillsTheDungeonAndThePublicEmptiesIt) {
     Palco& p = palco();
     audio.played.clear();
     advance();
-    const std::string title = text("abrirelenco.texto2");
+    const std::string title = p.a_provas.back();
     EXPECT_FALSE(canTap("btavancar"));
     tap("abrirelenco.bt2");
     EXPECT_EQ(p.a_provas.size(), 53u);
@@ -57,10 +57,13 @@ TEST_F(PresenterStages, AnHonouredJesterStaysAndASmallCastsJesterIsJailedAtOnce)
     EXPECT_EQ(palco().a_bobo, "");
     EXPECT_EQ(palco().a_jogadores.size(), 6u);
 
-    palco().a_provas = {"peteca"};
+    // The card starts the title with a capital, and the log quotes it as the stories need it.
+    palco().a_provas = {"tiro ao alvo de olhos vendados"};
     advance();
+    EXPECT_EQ(text("abrirelenco.texto1"), "Tiro ao alvo de olhos vendados");
     EXPECT_EQ(text("abrirelenco.texto1"), text("abrirelenco.texto2"));
     tap("abrirelenco.bt1");
+    EXPECT_EQ(palco().a_acontecimentos.back(), "da prova de tiro ao alvo de olhos vendados");
     EXPECT_EQ(palco().a_calabouco, Names{portrait(2)});
     EXPECT_EQ(palco().a_jogadores.size(), 5u);
 

@@ -1,3 +1,4 @@
+#include "platform/typesetter.h"
 #include "social_test.h"
 
 namespace vorlane {
@@ -127,6 +128,23 @@ TEST_F(ProfilePage, TwoStarsUnlockAMemberForGood) {
     EXPECT_FALSE(node("aviso").showing());
     restart();
     EXPECT_EQ(std::pair(palco().estrela, palco().dmorte), std::pair(0, 2));
+}
+
+// The celebration lies between the biography and the foot of the card, however long the biography.
+TEST_F(ProfilePage, TheUnlockCelebrationCoversNoLineOfTheBiography) {
+    for (const Special& special : specials()) {
+        SCOPED_TRACE(special.name);
+        game.estrela = 2;
+        openBeforeSeason(special.name);
+        tap("perfil.btbloqueio");
+        tick(40);
+        const Node& bio = node("perfil.biot");
+        const TextBlock block = typeset(std::get<Text>(bio.appearance().look), bio.size());
+        const Rect box = bio.bounds();
+        const Rect lines{box.left, box.top, box.right, box.top + block.height};
+        for (const char* part : {"aviso.faixa", "aviso.estrela1", "aviso.estrela2"})
+            EXPECT_FALSE(node(part).bounds().overlaps(lines)) << part;
+    }
 }
 
 TEST_F(ProfilePage, PracticeIsNeverJudgedAsTheWeeksTrial) {

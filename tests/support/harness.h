@@ -11,6 +11,9 @@ namespace vorlane {
 class Picture;
 class Renderer;
 
+/// Up to this much colour (see `Harness::colourfulness`), a control reads as the grey of a disabled one.
+inline constexpr double kGreyControl = 40;
+
 /// A control that a finger can reach now, with a point that hits it.
 struct Control {
     Node* node;
@@ -79,6 +82,11 @@ public:
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
     const Picture& draw(double scale = 1);
+    /// How much colour an object shows where it is drawn at rest, from 0 to 255: the mean spread between the
+    /// strongest and weakest channel of its pixels. The grey of a disabled control has next to none.
+    double colourfulness(std::string_view path);
+    /// Whether some words in sight tell the player what to tap ("Toque…").
+    bool saysWhatToTap() const;
 
     // Ready-made states. Neither shows a screen.
 

@@ -1,6 +1,7 @@
 // The members of Harness that look at the stage as a player does.
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <tuple>
 
@@ -161,6 +162,11 @@ std::vector<Node*> Harness::visibleTexts() const {
     return found;
 }
 
+bool Harness::saysWhatToTap() const {
+    return std::ranges::any_of(visibleTexts(),
+                               [](const Node* node) { return node->text().starts_with("Toque"); });
+}
+
 std::vector<std::string> Harness::blemishes() {
     std::vector<std::string> found;
     for (const Node* node : listeners()) {
@@ -181,6 +187,23 @@ std::vector<std::string> Harness::blemishes() {
                             clash.control->path());
     }
     return found;
+}
+
+double Harness::colourfulness(std::string_view path) {
+    if (!atRest_) atRest_ = std::make_unique<Renderer>(1, false);
+    atRest_->draw(palco_->stage());
+    atRest_->afterFrame();
+    const Rect box = node(path).bounds().intersection(kStageRect);
+    const Picture drawn = atRest_->picture().cropped(box);
+    double spread = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (const std::uint32_t pixel : std::span(drawn.row(y), drawn.width())) {
+            const auto [weakest, strongest] =
+                std::minmax({pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF});
+            spread += strongest - weakest;
+        }
+    }
+    return spread / std::max(1, drawn.width() * drawn.height());
 }
 
 bool Harness::showsUnder(Node& text, Node& control, const Rect& area) {

@@ -143,6 +143,13 @@ TEST_F(QuickGameRules, AWrongAnswerCostsAPoint) {
     }
 }
 
+TEST_F(QuickGameRules, EveryHandOnOfferIsDrawnAsALiveButton) {
+    start("Haike");
+    tick(30);
+    for (const char* hand : {"btPedra", "btPapel", "btTesoura"})
+        EXPECT_GT(colourfulness(hand), kGreyControl) << hand;
+}
+
 TEST_F(QuickGameRules, AMissThatCostsNothingIsStillShown) {
     struct Case {
         const char* label;

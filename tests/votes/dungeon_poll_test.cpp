@@ -40,6 +40,7 @@ TEST_F(DungeonPollTest, ThePublicEliminatesOneOnceAndTheRestReturn) {
     EXPECT_EQ(result(3), "63% 12,600,000 VOTOS");
     EXPECT_EQ(text("texto"), "Já era, " + c + "!");
     EXPECT_EQ(blemishes(), Names{});
+    expectSharesOnOneLine();
 
     tap("be1");
     EXPECT_EQ(clip("apresentador").page(), 266) << "a tap after the result must not replay it";

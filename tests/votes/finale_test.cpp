@@ -19,6 +19,7 @@ TEST_F(FinaleTest, TheChampionIsPaidAndSavedBeforeTheBoardLifts) {
     EXPECT_EQ(text("vototexto"), "Beni É VORLANE!");
     EXPECT_EQ(text("be3.texto"), "11,399,999 VOTOS");
     EXPECT_EQ(text("be2.status.texto"), "28.666666666666668%");
+    expectSharesOnOneLine();
     EXPECT_EQ(clip("luz").page(), 3);
     EXPECT_EQ(clip("msg").page(), 11);
     EXPECT_FALSE(canTap("btcontinuar"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/card.h"
+#include "platform/typesetter.h"
 #include "support/game_test.h"
 
 namespace vorlane {
@@ -46,6 +47,25 @@ protected:
 
     void waitFor(const std::string& control) {
         tickUntil([&] { return canTap(control); });
+    }
+
+    /// Each share on show keeps all its digits on one line that reads well, inside its own pill, and the
+    /// pills keep clear of each other.
+    void expectSharesOnOneLine() {
+        std::vector<Rect> pills;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string badge = "be" + std::to_string(k) + ".status";
+            if (!find(badge) || !node(badge + ".texto").showing()) continue;
+            const Node& words = node(badge + ".texto");
+            const TextBlock block = typeset(std::get<Text>(words.appearance().look), words.size());
+            EXPECT_EQ(block.lines, Names{words.text()}) << badge;
+            EXPECT_GE(block.size, kSmallestReadable) << badge;
+            const Rect pill = node(badge + ".pilula").bounds();
+            EXPECT_TRUE(pill.contains(words.bounds().centre()) && pill.width() > words.size().width) << badge;
+            for (const Rect& other : pills) EXPECT_FALSE(pill.overlaps(other)) << badge;
+            pills.push_back(pill);
+        }
+        EXPECT_GE(pills.size(), 2u);
     }
 
     const std::string& member(const std::string& card) const {
