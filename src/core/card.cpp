@@ -10,6 +10,8 @@
 namespace vorlane {
 namespace {
 
+/// Where the player's tag stands, from the left side of the portrait, when it gives way to a crown.
+constexpr double kCornerTag = 15;
 /// How far a widened plate reaches past its name on either side, so that the letters keep clear of its ends.
 constexpr double kWidenedMargin = 3;
 
@@ -143,12 +145,22 @@ void Card::go(const Page& page) {
 Card& Card::mark(Mark mark) {
     clip("icone").go(static_cast<int>(mark));
     child("retrato").setGrey(mark == Mark::out);
+    placeYouTag();
     return *this;
 }
 
 Card& Card::badge(Status status) {
     clip("status").go(static_cast<int>(status));
+    placeYouTag();
     return *this;
+}
+
+void Card::placeYouTag() {
+    Node* tag = find("status.voce");
+    if (!tag) return;
+    // A king's crown stands over the middle of the portrait's top edge: the player's tag gives way to it.
+    const bool crowned = clip("icone").page() == static_cast<int>(Mark::king);
+    tag->setX(crowned ? kCornerTag - child("retrato").size().width / 2 : 0);
 }
 
 Card& Card::share(const std::string& porcentagem) {
