@@ -10,8 +10,10 @@
 namespace vorlane {
 namespace {
 
-/// How far a widened plate reaches past its name on either side.
-constexpr double kWidenedMargin = 2;
+/// Where the player's tag stands, from the left side of the portrait, when it gives way to a crown.
+constexpr double kCornerTag = 15;
+/// How far a widened plate reaches past its name on either side, so that the letters keep clear of its ends.
+constexpr double kWidenedMargin = 3;
 
 }  // namespace
 
@@ -75,13 +77,19 @@ void Card::fitName() {
     const Text& text = std::get<Text>(label->appearance().look);
     if (typeset(text, label_.box).size >= kSmallestReadable) return;
 
-    // Wider, as far as the card lets a name run past its plate, with a little to spare for rounding.
+    // Wider, with a little to spare for rounding, while the plate stays within the card. A name that would
+    // run past the card breaks onto a second line instead, and only one that cannot break, such as
+    // "LocaDePedra", runs past the card, as far as the card lets it.
     const double margin = (plate_.box.width - label_.box.width) / 2;
+    const double ends = std::max(margin, kWidenedMargin);
     const double needed = fonts::width(text.font, text.words) * kSmallestReadable + 0.2;
     Size wide = label_.box, tall = label_.box;
     wide.width = std::max(needed, label_.box.width);
     tall.height += kSmallestReadable * 1.2;
-    const bool widens = wide.width <= label_.box.width + 2 * element().number("spread");
+    const bool withinCard = wide.width + 2 * ends <= std::max(size().width, plate_.box.width);
+    const bool breaks = typeset(text, tall).size >= kSmallestReadable;
+    const bool widens =
+        withinCard || (!breaks && wide.width <= label_.box.width + 2 * element().number("spread"));
     const Size box = widens ? wide : tall;
     // A second line takes what room the card leaves below its plate, and grows upwards, over the foot of the
     // portrait, for the rest.
@@ -90,10 +98,10 @@ void Card::fitName() {
     label->moveTo(label_.at + shift).setSize(box);
     if (plate) {
         // A plate that widens keeps its ends clear of the first and last letters.
-        const double ends = widens ? std::max(margin, kWidenedMargin) : margin;
+        const double reach = widens ? ends : margin;
         plate->moveTo(plate_.at + shift)
-            .setSize({box.width + 2 * ends, plate_.box.height + box.height - label_.box.height});
-        runsOver_ = box.width + 2 * ends > size().width;
+            .setSize({box.width + 2 * reach, plate_.box.height + box.height - label_.box.height});
+        runsOver_ = box.width + 2 * reach > size().width;
         plate->setVisible(plate_.shown || runsOver_ || !widens);
     }
 }
@@ -141,12 +149,22 @@ void Card::go(const Page& page) {
 Card& Card::mark(Mark mark) {
     clip("icone").go(static_cast<int>(mark));
     child("retrato").setGrey(mark == Mark::out);
+    placeYouTag();
     return *this;
 }
 
 Card& Card::badge(Status status) {
     clip("status").go(static_cast<int>(status));
+    placeYouTag();
     return *this;
+}
+
+void Card::placeYouTag() {
+    Node* tag = find("status.voce");
+    if (!tag) return;
+    // A king's crown stands over the middle of the portrait's top edge: the player's tag gives way to it.
+    const bool crowned = clip("icone").page() == static_cast<int>(Mark::king);
+    tag->setX(crowned ? kCornerTag - child("retrato").size().width / 2 : 0);
 }
 
 Card& Card::share(const std::string& porcentagem) {

@@ -57,6 +57,8 @@ private:
     void setUp() override;
     /// Gives the name the room it needs to be drawn at a size that reads well.
     void fitName();
+    /// Keeps the player's tag clear of a crown.
+    void placeYouTag();
 
     Palco& palco_;
     std::string nome_ = kNinguem;

@@ -28,17 +28,30 @@ Point inColumns(int index, int count, double top) {
     return {left + 105, top + 30 + pitch * (index - column * 6)};
 }
 
-constexpr Arrangement upperBand = [](int i, int) { return inRows(i, 5, 180, 110, {85, 176, 267, 358}); };
+/// The most cells that the upper bands hold in three rows of full-size cards.
+constexpr int kThreeRows = 15;
+/// Four rows of full-size cards under a title would reach the footer's gold line, so a band that needs a
+/// fourth takes cards a little narrower, whose names still read at the smallest readable size, and closes
+/// its rows up.
+constexpr const char* kFourRowCard = "70";
+
+Point inUpperBand(int index, int count, double left) {
+    return count > kThreeRows ? inRows(index, 5, left, 110, {84, 172, 260, 348})
+                              : inRows(index, 5, left, 110, {85, 176, 267, 358});
+}
+
+constexpr Arrangement upperBand = [](int i, int count) { return inUpperBand(i, count, 180); };
 constexpr Arrangement lowerBand = [](int i, int) { return inRows(i, 5, 180, 110, {135, 226, 317, 405}); };
-constexpr Arrangement rouletteBand = [](int i, int) { return inRows(i, 5, 80, 110, {85, 176, 267, 358}); };
+constexpr Arrangement rouletteBand = [](int i, int count) { return inUpperBand(i, count, 80); };
 constexpr Arrangement choicesRows = [](int i, int) { return inRows(i, 8, 67, 95, {247, 336, 426}); };
 constexpr Arrangement tenAcross = [](int i, int) { return inRows(i, 10, 77, 71, {108, 181, 256, 329, 405}); };
 // Closer rows, to leave the foot of the custom cast to the names chosen.
 constexpr Arrangement customRows = [](int i, int) { return inRows(i, 10, 77, 71, {98, 169, 240, 311, 382}); };
 constexpr Arrangement presenterRows = [](int i, int) { return inRows(i, 8, 102, 84, {139, 230, 320}); };
-constexpr Arrangement guestsRow = [](int i, int) { return inRows(i, 3, 344, 55.5, {113}); };
-constexpr Arrangement hostsRows = [](int i, int) { return inRows(i, 10, i < 10 ? 143 : 33, 60, {207, 260}); };
-constexpr Arrangement snubsRows = [](int i, int) { return inRows(i, 10, 143, 60, {348, 400}); };
+// The banquet's result keeps its three groups above the footer.
+constexpr Arrangement guestsRow = [](int i, int) { return inRows(i, 3, 344, 55.5, {100}); };
+constexpr Arrangement hostsRows = [](int i, int) { return inRows(i, 10, i < 10 ? 143 : 33, 60, {182, 232}); };
+constexpr Arrangement snubsRows = [](int i, int) { return inRows(i, 10, 143, 60, {318, 368}); };
 constexpr Arrangement tallyColumns = [](int i, int count) { return inColumns(i, count, 24); };
 constexpr Arrangement reportColumns = [](int i, int count) { return inColumns(i, count, 44); };
 
@@ -113,9 +126,13 @@ CastGrid& CastGrid::open(Palco& palco, Grid kind, const Names& names, Pick pick)
     auto& grid = static_cast<CastGrid&>(palco.screen().add("clip", {}, {{"class", "castGrid"}}));
     grid.setName(styleOf(kind).name);
     grid.names_ = names;
+    const bool upper = style.arrangement == upperBand || style.arrangement == rouletteBand;
+    Attributes look;
+    if (upper && count > kThreeRows) look.emplace_back("card", kFourRowCard);
     for (int i = 0; i < count; ++i) {
-        Node& cell =
-            grid.add(style.cell, style.arrangement(i, count)).setName(names[i]).animate("arrive", i / 3);
+        Node& cell = grid.add(style.cell, style.arrangement(i, count), look)
+                         .setName(names[i])
+                         .animate("arrive", i / 3);
         cell.get<Card>(style.portrait).showMember(names[i], style.badges);
     }
     keepPlatesApart(grid, style.portrait);

@@ -85,7 +85,7 @@ class CourtBanquet : public Ceremony {
             const int seat = palco.seatOf(cell->name());
             const int change = seat ? palco.af[seat] - before[seat] : 0;
             if (change == 0) continue;
-            cell->add(change > 0 ? "warmed" : "cooled", {-12, 19})
+            cell->add(change > 0 ? "warmed" : "cooled", {-11, 16})
                 .setName("mudanca")
                 .setText((change > 0 ? "+" : "") + std::to_string(change));
         }

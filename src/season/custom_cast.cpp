@@ -11,7 +11,7 @@ namespace {
 
 // The strip of names chosen, along the foot: see `escolhido` in the layout.
 constexpr double kStripWidth = 784;
-constexpr double kLinePitch = 27;
+constexpr double kLinePitch = 26;
 constexpr double kTagPadding = 16;
 constexpr double kTagGap = 6;
 constexpr int kMostLines = 2;

@@ -1,4 +1,5 @@
 #include "core/card.h"
+#include "core/cast.h"
 #include "court_test.h"
 
 namespace vorlane {
@@ -18,6 +19,24 @@ Names seated(Court& court, const std::string& row) {
     Names names;
     for (const auto& place : court.node(row).children()) names.push_back(place->get<Card>("icon").nome());
     return names;
+}
+
+TEST_F(CourtTest, AFullHouseAtTheBanquetSitsAboveTheFooterAsOnEveryScreen) {
+    p.feztarefa = 2;
+    p.jogadores = Names(allCharacters().begin(), allCharacters().begin() + 20);
+    if (!contains(p.jogadores, p.jogador)) p.jogadores.back() = p.jogador;
+    for (int k = 1; k <= kSeats; ++k) p.p[k] = nameAt(p.jogadores, k - 1);
+    invite(*this, {p.jogadores[0], p.jogadores[1], p.jogadores[2]});
+    const double goldLine = node("btContinuar").bounds().top - 12;
+    EXPECT_DOUBLE_EQ(node("btContinuar").bounds().centre().y, 440);  // Where every screen has its button.
+    for (const char* row : {"quadrados9", "quadrados7", "quadrados8"}) {
+        for (const auto& cell : node(row).children()) {
+            EXPECT_LE(cell->bounds().bottom, goldLine - 4) << row << " " << cell->name();
+            if (const Node* shown = cell->find("mudanca")) {
+                EXPECT_LE(shown->bounds().bottom, goldLine - 4);
+            }
+        }
+    }
 }
 
 TEST_F(CourtTest, TheBanquetWarmsGuestsAndMayCoolTheRest) {

@@ -117,6 +117,9 @@ TEST_F(PreSeason, TheCastChosenSoFarShowsEachNameWholeOnATagOfItsOwn) {
     Names expected = {"Ilvano"};
     expected.insert(expected.end(), offered.begin(), offered.begin() + 18);
     EXPECT_EQ(shown, expected);
+    // Both lines stand as clear of the foot of the screen as of the strip's gold line.
+    EXPECT_GE(tags.front().top - strip.top, 5);
+    EXPECT_GE(kStageRect.bottom - tags.back().bottom, 5);
     for (std::size_t one = 0; one < tags.size(); ++one) {
         EXPECT_EQ(tags[one].intersection(strip.intersection(kStageRect)), tags[one]) << shown.at(one);
         for (std::size_t other = one + 1; other < tags.size(); ++other)

@@ -141,6 +141,67 @@ TEST_F(Looks, LongNamesOnCardsReadWellAndKeepClearOfTheirNeighbours) {
     }
 }
 
+// The longest names in each kind of cell and on the hub: one that can break keeps within its card on two
+// lines, and one that cannot runs past it on a plate whose ends keep clear of its letters.
+TEST_F(Looks, LongNamesKeepWithinTheirCardsInEveryKindOfCell) {
+    const auto check = [this](const Node& pipoca, const Node* stone, const std::string& where) {
+        EXPECT_EQ(blemishes(), Names{}) << where;
+        const Node& label = pipoca.child("texto");
+        EXPECT_EQ(typeset(std::get<Text>(label.appearance().look), label.size()).lines.size(), 2U) << where;
+        // Small cells' plates stand a little past their sides, as the layout draws them.
+        EXPECT_LE(pipoca.child("placa").bounds().width(), pipoca.bounds().width() + 4) << where;
+        if (stone) {
+            EXPECT_GE(stone->child("placa").size().width - 2 * halfWidth(stone->child("texto")), 5.9)
+                << where;
+        }
+    };
+    show("inicial");
+    const Names row = {"Homem-Pipoca", "LocaDePedra", "Adamastor", "Monsenhor"};
+    for (Grid grid : {Grid::ranking, Grid::ballot, Grid::roulette, Grid::successor, Grid::choices,
+                      Grid::presenter, Grid::customCast}) {
+        CastGrid* cells = nullptr;
+        run([&] { cells = &CastGrid::open(palco(), grid, row); });
+        tick(30);
+        check(cells->cell(0).child("icon"), &cells->cell(1).child("icon"), cells->name());
+        run([&] { CastGrid::close(palco(), grid); });
+    }
+    midSeason();
+    palco().p[2] = palco().jogadores.at(1) = "Homem-Pipoca";
+    show("principal");
+    tick(30);
+    check(node("icone2"), nullptr, "hub");
+}
+
+// A full house under a title: the last row keeps clear of the footer's gold line, no card lies on another,
+// and the player's badge leaves the corners of the portrait free.
+TEST_F(Looks, FullGridsKeepClearOfTheFooter) {
+    show("inicial");
+    Names house(allCharacters().begin(), allCharacters().begin() + 20);
+    palco().jogador = house[6];
+    for (Grid grid : {Grid::ranking, Grid::royalDecision, Grid::revenge, Grid::roulette, Grid::successor,
+                      Grid::subjects}) {
+        CastGrid* cells = nullptr;
+        run([&] { cells = &CastGrid::open(palco(), grid, house); });
+        tick(30);
+        EXPECT_EQ(blemishes(), Names{});
+        for (int i = 0; i < cells->count(); ++i) {
+            const Rect box = cells->cell(i).child("icon").bounds();
+            EXPECT_LE(box.bottom + 3, 396) << cells->name() << " " << house[i];  // With its shadow.
+            for (int before : {i % 5 ? i - 1 : -1, i - 5}) {
+                const bool apart = before < 0 || !box.overlaps(cells->cell(before).child("icon").bounds());
+                EXPECT_TRUE(apart) << cells->name() << " " << house[i];
+            }
+        }
+        const Rect portrait = cells->cell(6).child("icon.retrato").bounds();
+        const Rect badge = cells->cell(6).child("icon.status").bounds();
+        if (grid == Grid::ranking || grid == Grid::roulette) {
+            EXPECT_FALSE(badge.contains({portrait.left + 4, portrait.top + 4})) << cells->name();
+            EXPECT_FALSE(badge.contains({portrait.right - 4, portrait.top + 4})) << cells->name();
+        }
+        run([&] { CastGrid::close(palco(), grid); });
+    }
+}
+
 /// Every name plate that shows on or under a node.
 void collectPlates(const Node& node, std::vector<const Node*>& plates) {
     if (!node.visible()) return;
