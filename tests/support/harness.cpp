@@ -36,7 +36,10 @@ void Harness::run(const Action& action) {
 }
 
 void Harness::tick(int count) {
-    for (int i = 0; i < count; ++i) palco_->tick();
+    for (int i = 0; i < count; ++i) {
+        for (const char* name : kOverlays) lastBounds_[name] = palco_->overlay(name).bounds();
+        palco_->tick();
+    }
 }
 
 void Harness::tickUntil(const std::function<bool()>& condition, int limit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "core/palco.h"
@@ -17,6 +18,9 @@ struct Control {
     std::string path;
     Point point;
 };
+
+/// What lies above all screens and takes no taps.
+inline constexpr const char* kOverlays[] = {"faixar", "ativar", "salvamento"};
 
 /// The real game without a window, worked through its real hit test. The tests, the driver and the gallery
 /// all use it. What cannot be done, such as tapping a covered control, throws.
@@ -70,6 +74,9 @@ public:
     /// What a player would frown at: texts that overflow or cannot be drawn, controls too small for a
     /// finger, and words that show under a control.
     std::vector<std::string> blemishes();
+    /// Where the overlays at rest would trouble a player: one that leaves the window or hides a title, a
+    /// badge or another overlay, or the reaction ribbon over a control.
+    std::vector<std::string> overlayBlemishes();
     /// The bugs reported since the last call.
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
@@ -105,6 +112,8 @@ private:
     /// What the finger has dragged, and its path: where such a piece lies is the player's doing, not the
     /// layout's. Only compared, never followed, since the piece may be gone.
     std::set<std::pair<const Node*, std::string>> moved_;
+    /// Where each overlay stood before the last tick: one that has moved since is still on its way.
+    std::map<std::string, Rect, std::less<>> lastBounds_;
     double drawnScale_ = 0;
     std::vector<std::string> bugs_;
 };
