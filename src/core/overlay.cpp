@@ -15,8 +15,8 @@ struct Beneath {
 
 namespace {
 
-/// Words this large in the title font head a screen or a panel, as on a ribbon.
-constexpr double kTitleSize = 20;
+/// Words this large in the title font head a screen or a panel, as on a ribbon, or count, as on a counter.
+constexpr double kTitleSize = 19;
 /// The ticks that an overlay at rest takes to move out of the way.
 constexpr int kMoveTicks = 6;
 

@@ -112,7 +112,8 @@ private:
     /// What the finger has dragged, and its path: where such a piece lies is the player's doing, not the
     /// layout's. Only compared, never followed, since the piece may be gone.
     std::set<std::pair<const Node*, std::string>> moved_;
-    /// Where each overlay stood before the last tick: one that has moved since is still on its way.
+    /// Where each overlay stood before the last tick: one that has moved since is still on its way, and
+    /// one that has had no tick since an event is still to take its place.
     std::map<std::string, Rect, std::less<>> lastBounds_;
     double drawnScale_ = 0;
     std::vector<std::string> bugs_;

@@ -100,8 +100,9 @@ std::vector<Clash> boxClashes(Stage& stage, const std::set<std::pair<const Node*
     return found;
 }
 
-/// Words that head a screen or a panel, as on a ribbon, rather than run in a sentence.
-constexpr double kTitleSize = 20;
+/// Words that head a screen or a panel, as on a ribbon, or count, as on a counter, rather than run in a
+/// sentence.
+constexpr double kTitleSize = 19;
 
 /// What a player reads at a glance and must not lose under an overlay: a title or a member's badge.
 bool mustRead(const Node& node) {
@@ -230,6 +231,7 @@ std::vector<std::string> Harness::blemishes() {
         if (const char* blemish = textBlemish(*node))
             found.push_back(node->path() + " \"" + node->text() + "\" " + blemish);
     }
+    std::ranges::move(overlayBlemishes(), std::back_inserter(found));
     for (const Clash& clash : boxClashes(palco_->stage(), moved_)) {
         if (showsUnder(*clash.text, *clash.control, clash.area))
             found.push_back(clash.text->path() + " \"" + clash.text->text() + "\" lies under " +

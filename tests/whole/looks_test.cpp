@@ -257,6 +257,12 @@ const OverlaidScreen kOverlaidScreens[] = {
          game.show("provadoexilio");
      },
      [](Palco& palco) { palco.conquistar(23); }},
+    {"the prince's roulette",
+     [](Harness& game) {
+         game.palco().random.script({1, 2, 4, 3});
+         game.show("alteza");
+     },
+     [](Palco& palco) { goodStep(palco, "Chorona"); }},
     {"the main menu", [](Harness& game) { game.show("inicial"); },
      [](Palco& palco) { goodStep(palco, "Chorona"); }},
     {"the account's alert",
