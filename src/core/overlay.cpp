@@ -58,16 +58,25 @@ void Overlay::setUp() {
     onPage(1, [this] {
         stop();
         cancelTimers();
+        show();
     });
 }
 
 void Overlay::arrive() {
     cancelTimers();
-    standAt(bestPlace(beneath()), 0);
+    const std::optional<std::size_t> place = bestPlace(beneath());
+    setVisible(place.has_value());
+    if (place) standAt(*place, 0);
     onTick([this] {
         const Beneath now = beneath();
-        if (!hides(now, place_, Spare::controls)) return;
-        if (const std::size_t place = bestPlace(now); place != place_) standAt(place, kMoveTicks);
+        if (visible() && !hides(now, place_, Spare::controls)) return;
+        const std::optional<std::size_t> place = bestPlace(now);
+        if (!place || !visible()) {
+            setVisible(place.has_value());
+            if (place) standAt(*place, 0);
+        } else if (*place != place_) {
+            standAt(*place, kMoveTicks);
+        }
     });
 }
 
@@ -77,8 +86,9 @@ Beneath Overlay::beneath() const {
     return found;
 }
 
-std::size_t Overlay::bestPlace(const Beneath& beneath) const {
+std::optional<std::size_t> Overlay::bestPlace(const Beneath& beneath) const {
     for (const Spare spare : {Spare::words, Spare::controls, Spare::headings}) {
+        if (spare == Spare::headings && sparesControls) return std::nullopt;
         for (std::size_t place = 0; place < places_.size(); ++place) {
             if (!hides(beneath, place, spare)) return place;
         }

@@ -33,6 +33,9 @@ class ReactionRibbon : public Overlay {
     using Overlay::Overlay;
 
     void setUp() override {
+        // It is small enough to find room beside the controls, and the sound of it says enough over a
+        // screen full of them.
+        sparesControls = true;
         Overlay::setUp();
         onPage("fim", [this] { go(1); });
         for (const char* run : {"curtiu", "naocurtiu"}) {
