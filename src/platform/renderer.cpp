@@ -411,8 +411,9 @@ std::vector<Rect> Renderer::damage() const {
         old = same + 1;
     }
     // Covers that lie above a level, the topmost first.
-    const auto hidden = [&covers](std::size_t level, const Rect& area) {
-        const Rect reach{area.left - 1, area.top - 1, area.right + 1, area.bottom + 1};
+    const auto hidden = [this, &covers](std::size_t level, const Rect& area) {
+        const Rect reach =
+            Rect{area.left - 1, area.top - 1, area.right + 1, area.bottom + 1}.intersection(picture_.rect());
         for (auto cover = covers.rbegin(); cover != covers.rend() && cover->first >= level; ++cover) {
             if (cover->second.intersection(reach) == reach) return true;
         }

@@ -313,7 +313,7 @@ TEST_F(Clips, WhatChangesUnderAnOpaqueCoverIsNotRepaintedAndShowsOnceUncovered) 
            <group name="cover"><backdrop of="garden"/><box x="600" y="240" w="400" h="480" fill="plum"/></group>)");
     Renderer renderer(1.5);
     renderer.draw(stage);
-    clip.child("bt").moveBy({40.3, 7});
+    clip.child("bt").moveTo({780.3, 207});  // Across the edge, where what it covers is cut.
     EXPECT_TRUE(renderer.draw(stage).empty());
     clip.child("bt").hide();
     EXPECT_TRUE(renderer.draw(stage).empty());
