@@ -113,7 +113,7 @@ bool Node::coveredBy(bool dialogs) const {
 }
 
 bool Node::coversBeneath(bool dialogs) const {
-    if (!appearance_.visible && !waiting_) return false;
+    if (!panelWithin_ || (!appearance_.visible && !waiting_)) return false;
     const auto* clip = dynamic_cast<const Clip*>(this);
     if (blocksStage() && (dialogs || !clip->dialog_)) return true;
     return std::ranges::any_of(children_,
@@ -121,8 +121,7 @@ bool Node::coversBeneath(bool dialogs) const {
 }
 
 bool Node::holdsPanel() const {
-    if (const Clip* clip = dynamic_cast<const Clip*>(this); clip && clip->isPanel()) return true;
-    return std::ranges::any_of(children_, [](const auto& child) { return child->holdsPanel(); });
+    return panelWithin_;
 }
 
 void Node::wait(bool covered) {

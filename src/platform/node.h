@@ -174,7 +174,8 @@ private:
     bool coveredBy(bool dialogs) const;
     /// True when this object, or one within it, takes every tap beneath it.
     bool coversBeneath(bool dialogs) const;
-    /// True when this object is a panel or holds one.
+    /// True when this object is a panel or has held one, so that the walks that look for panels pass by
+    /// all else.
     bool holdsPanel() const;
     /// Hides a covered panel, or shows it again once it is not.
     void wait(bool covered);
@@ -200,8 +201,9 @@ private:
     Action release_;
     bool enabled_ = true;
     bool removed_ = false;
-    bool placed_ = false;   ///< For a page's slot: its objects are there.
-    bool waiting_ = false;  ///< For a panel: hidden while it is covered, not by its own code.
+    bool placed_ = false;       ///< For a page's slot: its objects are there.
+    bool waiting_ = false;      ///< For a panel: hidden while it is covered, not by its own code.
+    bool panelWithin_ = false;  ///< Once a panel has been made in this object, or is this object.
 };
 
 }  // namespace vorlane

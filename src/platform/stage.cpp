@@ -87,7 +87,11 @@ Node& Stage::build(const Blueprint& blueprint, Node& parent, const std::function
     if (Clip* clip = node.asClip()) {
         if (made) made(*clip);
         buildClip(*clip, layout);
-        if (clip->isPanel()) panelsChanged();
+        if (clip->isPanel()) {
+            for (Node* around = &node; around && !around->panelWithin_; around = around->parent_)
+                around->panelWithin_ = true;
+            panelsChanged();
+        }
     } else if (blueprint.kind == Blueprint::Kind::object) {
         buildChildren(blueprint, node);
     } else if (blueprint.covers(node.holder().page())) {
@@ -141,7 +145,7 @@ void Stage::settlePanels() {
 }
 
 void Stage::settlePanelsWithin(Node& node) {
-    if (!node.appearance_.visible && !node.waiting_) return;
+    if (!node.panelWithin_ || (!node.appearance_.visible && !node.waiting_)) return;
     if (const Clip* clip = node.asClip(); clip && clip->isPanel())
         node.wait(clip->isOpenPanel() && node.coveredBy(false));
     for (const auto& each : node.children_) settlePanelsWithin(*each);
