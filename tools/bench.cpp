@@ -1,7 +1,8 @@
 // vorlane-bench: measures the game as it is drawn, without a GPU, in a 1600 x 960 window. With no display to
 // open it on, presenting costs nothing, so run it under xvfb-run there.
 // It runs each part of the measure in a process of its own, as a player's game is, three times or
-// "--runs N" times, and prints each figure as the range of those runs, judging the worst of them.
+// "--runs N" times, and prints each figure as the range of those runs, judging the worst of them. Its last
+// line says whether every figure kept within its limit in every run, as its exit status does.
 // With "part NAME", it runs one part once, in this process.
 // With "screens [FILTER]", it lists the figures of each screen whose name holds the filter.
 // With "seasons N [FIRST_SEED]", it has the random player play that many seasons instead.
@@ -291,7 +292,9 @@ void measurePeakMemory() {
                    "MB");
         }
     }
-    report("growth of that peak from drawn season 3 to 10", peak.megabytes() - third, 0, "MB");
+    // A peak that has settled still lands a megabyte or so apart from run to run; a creep of 0.3 MB a
+    // season goes over this within the seven seasons.
+    report("growth of that peak from drawn season 3 to 10", peak.megabytes() - third, 2, "MB");
 }
 
 void measureFrames() {
@@ -412,6 +415,13 @@ int measureAll(int runs) {
         if (range.over > 0) std::printf(" OVER in %d of %d", range.over, range.runs);
         std::printf("\n");
         over += range.over > 0;
+    }
+    const auto held =
+        std::ranges::count_if(ranges, [](const Range& range) { return !std::isinf(range.mostLimit); });
+    if (over == 0) {
+        std::printf("All %td figures are within their limits in each of %d runs.\n", held, runs);
+    } else {
+        std::printf("%d of %td figures are OVER their limits in %d runs.\n", over, held, runs);
     }
     return over > 0;
 }

@@ -22,7 +22,8 @@ class TapToContinue : public Clip {
 };
 
 /// Takes a second off its holder's `relogio` every 30 ticks, and below 1 moves the holder on: to the next
-/// page, to the label in its attribute `then`, or, for "random", to one of the first `kRandomPages`.
+/// page, to the label in its attribute `then`, or, for "random", to one of the first `kRandomPages`. It
+/// counts only while nothing covers its holder, so that what closes by itself is seen for all its time.
 class Countdown : public View {
     using View::View;
 
@@ -34,6 +35,7 @@ class Countdown : public View {
     void count() {
         // Each page gets its 30 ticks afresh, also when the countdown stays from one page to the next.
         if (std::exchange(visit_, holder().visits()) != visit_) ticks_ = 0;
+        if (holder().covered()) return;
         std::optional<int>& seconds = secondsLeft();
         if (++ticks_ % kTicksPerSecond == 0 && seconds && --*seconds < 1) moveHolderOn();
         showSeconds();

@@ -17,7 +17,7 @@ constexpr std::string_view kCommonAttributes =
     "parameters";
 constexpr std::string_view kShapeAttributes = "fill fill2 stroke line radius";
 constexpr std::string_view kTextAttributes = "font size color outline align valign main caps";
-constexpr std::string_view kClipAttributes = "class layout pages panel playing";
+constexpr std::string_view kClipAttributes = "class dialog layout pages panel playing";
 
 const std::map<std::string, std::string> kPrimitives = {
     {"group", ""},

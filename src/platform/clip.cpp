@@ -90,6 +90,7 @@ void Clip::start(Node& tree) {
 
 void Clip::enter(int number, Arrival arrival) {
     if (pageTimers_) std::exchange(pageTimers_, nullptr)->remove();
+    if (panel_) stage_->panelsChanged();
     page_ = number;
     placePages(*this, arrival);
     runAction();

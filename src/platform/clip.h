@@ -35,6 +35,10 @@ public:
     bool isOpenPanel() const { return blocksStage(); }
     /// Counts the pages entered so far, for whoever must notice a change of page.
     int visits() const { return visits_; }
+    /// True for a pop-up, which takes every tap while it is open, unless its page lets them through.
+    bool isPanel() const { return panel_; }
+    /// True for a panel on a page other than its closed first.
+    bool isOpenPanel() const { return panel_ && page_ != 1; }
 
     /// Goes to a page and holds there.
     virtual void go(const Page& page);
@@ -97,6 +101,7 @@ private:
     long enteredAt_ = -1;
     bool playing_ = false;
     bool panel_ = false;
+    bool dialog_ = false;  ///< A panel that answers the one beneath it, which stays in sight.
 };
 
 }  // namespace vorlane

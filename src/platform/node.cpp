@@ -78,6 +78,7 @@ Node& Node::add(const std::string& part, Point position, const Attributes& attri
 
 void Node::remove() {
     if (removed_ || !parent_) return;
+    if (holdsPanel()) stage_->panelsChanged();
     removed_ = true;
     parent_->forgetReach();
     auto& siblings = parent_->children_;
@@ -97,6 +98,39 @@ void Node::bringToFront() {
     const auto self = std::ranges::find(siblings, this, &std::unique_ptr<Node>::get);
     std::rotate(self, self + 1, siblings.end());
     stage_->tickersChanged();
+    stage_->panelsChanged();
+}
+
+bool Node::coveredBy(bool dialogs) const {
+    for (const Node* node = this; node->parent_; node = node->parent_) {
+        const auto& siblings = node->parent_->children_;
+        const auto self = std::ranges::find(siblings, node, &std::unique_ptr<Node>::get);
+        for (auto above = self + 1; above != siblings.end(); ++above) {
+            if ((*above)->coversBeneath(dialogs)) return true;
+        }
+    }
+    return false;
+}
+
+bool Node::coversBeneath(bool dialogs) const {
+    if (!panelWithin_ || (!appearance_.visible && !waiting_)) return false;
+    const auto* clip = dynamic_cast<const Clip*>(this);
+    if (blocksStage() && (dialogs || !clip->dialog_)) return true;
+    return std::ranges::any_of(children_,
+                               [dialogs](const auto& child) { return child->coversBeneath(dialogs); });
+}
+
+bool Node::holdsPanel() const {
+    return panelWithin_;
+}
+
+void Node::wait(bool covered) {
+    if (covered == waiting_) return;
+    waiting_ = covered;
+    appearance_.visible = !covered;
+    // A panel that stops waiting pops in as it would have on opening.
+    if (!covered) startLayoutTweens();
+    forgetReach();
 }
 
 bool Node::alive() const {

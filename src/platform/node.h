@@ -90,6 +90,8 @@ public:
     bool visible() const { return appearance_.visible; }
     /// True when this object and all around it are visible.
     bool showing() const;
+    /// True while an open panel drawn above this object, and not around it, takes every tap beneath it.
+    bool covered() const { return coveredBy(true); }
     /// Showing a hidden object plays its layout's tweens again.
     Node& setVisible(bool visible);
     Node& show() { return setVisible(true); }
@@ -167,6 +169,16 @@ private:
     };
 
     [[noreturn]] void throwMissing(std::string_view path) const;
+    /// The same, counting dialogs or not. An open panel that is covered by another than a dialog waits unseen
+    /// until the panels above it close, so that a player meets the panels of a screen one at a time.
+    bool coveredBy(bool dialogs) const;
+    /// True when this object, or one within it, takes every tap beneath it.
+    bool coversBeneath(bool dialogs) const;
+    /// True when this object is a panel or has held one, so that the walks that look for panels pass by
+    /// all else.
+    bool holdsPanel() const;
+    /// Hides a covered panel, or shows it again once it is not.
+    void wait(bool covered);
     /// Called on every change of place, size, visibility or children.
     void forgetReach();
     Node* findNamed(std::string_view name) const;
@@ -189,7 +201,9 @@ private:
     Action release_;
     bool enabled_ = true;
     bool removed_ = false;
-    bool placed_ = false;  ///< For a page's slot: its objects are there.
+    bool placed_ = false;       ///< For a page's slot: its objects are there.
+    bool waiting_ = false;      ///< For a panel: hidden while it is covered, not by its own code.
+    bool panelWithin_ = false;  ///< Once a panel has been made in this object, or is this object.
 };
 
 }  // namespace vorlane

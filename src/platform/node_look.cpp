@@ -34,6 +34,9 @@ bool Node::showing() const {
 Node& Node::setVisible(bool visible) {
     if (visible && !appearance_.visible) startLayoutTweens();
     appearance_.visible = visible;
+    // What the code asks for wins over waiting; a panel shown while covered waits again.
+    waiting_ = false;
+    if (holdsPanel()) stage_->panelsChanged();
     forgetReach();
     return *this;
 }

@@ -396,9 +396,34 @@ bool Renderer::PastStroke::operator==(const Stroke& stroke) const {
 }
 
 std::vector<Rect> Renderer::damage() const {
-    // Strokes that both frames have, in the same order, stay as they are; all others are repainted.
+    // Strokes that both frames have, in the same order, stay as they are; all others are repainted, but
+    // for those that an unchanged opaque stroke above hides whole in both frames, such as what moves under
+    // a panel's backdrop.
+    std::vector<std::pair<std::size_t, Rect>> covers;
+    std::vector<char> kept(strokes_.size());
+    auto old = previous_.begin();
+    for (std::size_t i = 0; i < strokes_.size(); ++i) {
+        const auto horizon = old + std::min<std::ptrdiff_t>(kLookAhead, previous_.end() - old);
+        const auto same = std::find(old, horizon, strokes_[i]);
+        if (same == horizon) continue;
+        kept[i] = true;
+        if (hidesBeneath(strokes_[i])) covers.emplace_back(i, strokes_[i].area);
+        old = same + 1;
+    }
+    // Covers that lie above a level, the topmost first.
+    const auto hidden = [this, &covers](std::size_t level, const Rect& area) {
+        const Rect reach =
+            Rect{area.left - 1, area.top - 1, area.right + 1, area.bottom + 1}.intersection(picture_.rect());
+        for (auto cover = covers.rbegin(); cover != covers.rend() && cover->first >= level; ++cover) {
+            if (cover->second.intersection(reach) == reach) return true;
+        }
+        return false;
+    };
+
     Damage tiles(picture_.rect());
-    const auto add = [&tiles](const Rect& own, bool sprite, const Transform& place, const Rect& area) {
+    const auto add = [&](std::size_t level, const Rect& own, bool sprite, const Transform& place,
+                         const Rect& area) {
+        if (hidden(level, area)) return;
         if (!sprite || place.degrees == 0) return tiles.add(area);
         // Sampling blends in the pixel beyond each edge, which is as wide as the picture is stretched.
         const double margin = 1 + std::ceil(std::max(std::abs(place.scaleX), std::abs(place.scaleY)));
@@ -407,30 +432,33 @@ std::vector<Rect> Renderer::damage() const {
                    place.apply(Point{own.right, own.bottom}), place.apply(Point{own.left, own.bottom})},
                   margin);
     };
-    const auto addOld = [&add](const PastStroke& old) {
-        add(old.own, !old.own.empty(), old.place, old.area);
+    // A stroke of the last frame that is gone lay beneath the kept strokes that follow it.
+    const auto addOld = [&add](std::size_t level, const PastStroke& gone) {
+        add(level, gone.own, !gone.own.empty(), gone.place, gone.area);
     };
-    auto old = previous_.begin();
-    for (const Stroke& stroke : strokes_) {
-        const auto horizon = old + std::min<std::ptrdiff_t>(kLookAhead, previous_.end() - old);
-        const auto same = std::find(old, horizon, stroke);
-        if (same == horizon) {
-            add(stroke.sprite ? stroke.sprite->picture.rect() : Rect{}, stroke.sprite != nullptr,
+    old = previous_.begin();
+    for (std::size_t i = 0; i < strokes_.size(); ++i) {
+        const Stroke& stroke = strokes_[i];
+        if (!kept[i]) {
+            add(i + 1, stroke.sprite ? stroke.sprite->picture.rect() : Rect{}, stroke.sprite != nullptr,
                 stroke.place, stroke.area);
             continue;
         }
-        for (; old != same; ++old) addOld(*old);
+        for (const auto same = std::find(old, previous_.end(), stroke); old != same; ++old) addOld(i, *old);
         ++old;
     }
-    for (; old != previous_.end(); ++old) addOld(*old);
+    for (; old != previous_.end(); ++old) addOld(strokes_.size(), *old);
     return tiles.strips();
+}
+
+bool Renderer::hidesBeneath(const Stroke& stroke) {
+    const bool opaque = !stroke.sprite || (stroke.sprite->picture.opaque() && stroke.place.keepsPixels());
+    return opaque && stroke.color.a == 255;
 }
 
 void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strokes) {
     const auto hidesAll = [&area](const Stroke* stroke) {
-        const bool opaque =
-            !stroke->sprite || (stroke->sprite->picture.opaque() && stroke->place.keepsPixels());
-        return opaque && stroke->color.a == 255 && stroke->area.intersection(area) == area;
+        return hidesBeneath(*stroke) && stroke->area.intersection(area) == area;
     };
     const auto lowest = std::find_if(strokes.rbegin(), strokes.rend(), hidesAll).base() - 1;
     for (const Stroke* stroke : std::span(lowest, strokes.end())) {

@@ -117,6 +117,8 @@ private:
     void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
                    const Rect& clip);
     std::vector<Rect> damage() const;
+    /// True for a stroke that hides all that lies beneath it.
+    static bool hidesBeneath(const Stroke& stroke);
     void repaintRow(std::span<const Rect> areas, const Repainted& repainted);
     void repaint(const Rect& area, const std::vector<const Stroke*>& strokes);
 

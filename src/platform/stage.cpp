@@ -87,6 +87,11 @@ Node& Stage::build(const Blueprint& blueprint, Node& parent, const std::function
     if (Clip* clip = node.asClip()) {
         if (made) made(*clip);
         buildClip(*clip, layout);
+        if (clip->isPanel()) {
+            for (Node* around = &node; around && !around->panelWithin_; around = around->parent_)
+                around->panelWithin_ = true;
+            panelsChanged();
+        }
     } else if (blueprint.kind == Blueprint::Kind::object) {
         buildChildren(blueprint, node);
     } else if (blueprint.covers(node.holder().page())) {
@@ -107,6 +112,7 @@ void Stage::buildClip(Clip& clip, const std::string& layout) {
         clip.pageCount_ = std::max(clip.pageCount_, source->pageCount);
         clip.playing_ = source->source.flag("playing", clip.playing_);
         clip.panel_ = source->source.flag("panel", clip.panel_);
+        clip.dialog_ = source->source.flag("dialog", clip.dialog_);
         buildChildren(*source, clip);
     }
     clip.forgetReach();
@@ -129,7 +135,20 @@ void Stage::run(const Action& action) {
     } catch (const std::exception& error) {
         bug(error.what());
     }
-    if (--eventDepth_ == 0) freeRetired();
+    if (--eventDepth_ > 0) return;
+    settlePanels();
+    freeRetired();
+}
+
+void Stage::settlePanels() {
+    if (std::exchange(panelsChanged_, false)) settlePanelsWithin(*root_);
+}
+
+void Stage::settlePanelsWithin(Node& node) {
+    if (!node.panelWithin_ || (!node.appearance_.visible && !node.waiting_)) return;
+    if (const Clip* clip = node.asClip(); clip && clip->isPanel())
+        node.wait(clip->isOpenPanel() && node.coveredBy(false));
+    for (const auto& each : node.children_) settlePanelsWithin(*each);
 }
 
 void Stage::freeRetired() {

@@ -87,6 +87,12 @@ private:
     /// Marks the list of ticking objects as out of date: an object came, went, moved among its siblings, or
     /// may have begun to tick.
     void tickersChanged() { tickersChanged_ = true; }
+    /// Marks which panels wait as out of date: a panel came, went, moved, turned its page or was shown.
+    void panelsChanged() { panelsChanged_ = true; }
+    /// Hides each open panel that another covers and shows again each that is no longer covered, once the
+    /// event that changed them is over.
+    void settlePanels();
+    void settlePanelsWithin(Node& node);
     struct Probes;
     /// An object's reach, worked out again, with those of its children, once a change has made it unknown.
     const Node::Reach& reach(Node& node) const;
@@ -103,6 +109,7 @@ private:
     /// `tickersChanged` marks, so the tree is walked again only after one of them.
     std::vector<Node*> ticking_;
     bool tickersChanged_ = true;
+    bool panelsChanged_ = false;
     long now_ = 0;
     int eventDepth_ = 0;
     std::vector<std::pair<std::string, std::string>> ahead_;  ///< The last is prepared first.

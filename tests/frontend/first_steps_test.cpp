@@ -3,7 +3,21 @@
 namespace vorlane {
 namespace {
 
-using FirstSteps = GameTest;
+class FirstSteps : public GameTest {
+protected:
+    /// The hub's panels that are open and in sight, from the lowest up.
+    Names panelsInSight() const {
+        Names shown;
+        for (const char* panel : {"abriralianca", "nota", "perfil", "cho", "abrirdestino", "msg", "ajuda"}) {
+            if (clip(panel).page() != 1 && node(panel).showing()) shown.push_back(panel);
+        }
+        return shown;
+    }
+
+    void finishLesson() {
+        while (canTap("ajuda.btok")) tap("ajuda.btok");
+    }
+};
 
 TEST_F(FirstSteps, TheOpeningWaitsThreeTimesThenRunsNinetySecondsToTheMenu) {
     tickUntil([this] { return screen() == "abertura"; });
@@ -77,6 +91,52 @@ TEST_F(FirstSteps, TheHubTeachesTheJestersWeekAndTheDungeonOnceEachAsTheyCome) {
         EXPECT_EQ(opened, lessons) << "from stage " << stages.front();
         EXPECT_EQ(palco().tutorial, 5);
     }
+}
+
+// The first trial's points wait on the experience page, which closes by itself ten seconds after it shows.
+TEST_F(FirstSteps, TheFirstHubShowsItsLessonAloneAndTheExperienceAfterItForAllItsSeconds) {
+    tickUntil([this] { return screen() == "abertura"; });
+    tick(600);
+    for (int page = 1; page <= 3; ++page) tapToContinue();
+    tickUntil([this] { return screen() == "inicial"; });
+    tap("novabt");
+    finishLesson();
+    tap("icone2");
+    tap("perfil.btselecionar");
+    ASSERT_EQ(screen(), "principal");
+    EXPECT_TRUE(clip("perfil").isOn("pontoss"));
+    EXPECT_EQ(panelsInSight(), Names{"ajuda"});
+    tick(900);
+    EXPECT_TRUE(clip("perfil").isOn("pontoss"));
+    finishLesson();
+    EXPECT_EQ(panelsInSight(), Names{"perfil"});
+    EXPECT_EQ(text("perfil.mostrador"), "10");
+    tick(299);
+    EXPECT_TRUE(clip("perfil").isOn("pontoss"));
+    tick();
+    EXPECT_EQ(clip("perfil").page(), 1);
+}
+
+TEST_F(FirstSteps, AWeeksStartShowsItsLessonSplashExperienceAndMarketOneAtATime) {
+    midSeason();
+    palco().tutorial = 2;
+    palco().tela = 1;
+    palco().etapa = 1;
+    palco().merk = 0;
+    palco().pontos = 30;
+    const int xp = palco().xp;
+    show("principal");
+    EXPECT_EQ(panelsInSight(), Names{"ajuda"});
+    finishLesson();
+    EXPECT_EQ(panelsInSight(), Names{"msg"});
+    EXPECT_EQ(text("msg.semana"), "SEMANA 6");
+    tick(900);
+    tap("msg.bt");
+    EXPECT_EQ(panelsInSight(), Names{"perfil"});
+    tick(300);
+    EXPECT_EQ(panelsInSight(), Names{"abriralianca"});
+    EXPECT_TRUE(clip("abriralianca").isOn(12));
+    EXPECT_EQ(std::tie(palco().tutorial, palco().xp), std::tuple(3, xp + 30));
 }
 
 }  // namespace

@@ -306,6 +306,33 @@ TEST_F(Clips, OnlyWhatChangedIsRepaintedAndItMatchesAFullRepaint) {
     }
 }
 
+// What changes beneath an opaque cover that stays as it was shows nothing new, so it costs no repaint.
+TEST_F(Clips, WhatChangesUnderAnOpaqueCoverIsNotRepaintedAndShowsOnceUncovered) {
+    Clip& clip = open(
+        R"(<backdrop of="tower"/><button name="bt" x="300" y="200">OK</button>
+           <group name="cover"><backdrop of="garden"/><box x="600" y="240" w="400" h="480" fill="plum"/></group>)");
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    clip.child("bt").moveTo({780.3, 207});  // Across the edge, where what it covers is cut.
+    EXPECT_TRUE(renderer.draw(stage).empty());
+    clip.child("bt").hide();
+    EXPECT_TRUE(renderer.draw(stage).empty());
+    for (const Action& change : std::vector<Action>{[&] { clip.child("bt").show(); },
+                                                    [&] {
+                                                        clip.child("cover").moveBy({300.5, 0});
+                                                    },
+                                                    [&] {
+                                                        clip.child("bt").moveBy({-40, 0});
+                                                    }}) {
+        change();
+        renderer.draw(stage);
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)));
+    }
+}
+
 // A screen that arrives paints its sprites in the room of the last one's: the strokes kept to compare with
 // do not hold those, so the renderer never holds both screens at once.
 TEST_F(Clips, AScreenThatArrivesTakesTheRoomOfTheLastOnesSprites) {
