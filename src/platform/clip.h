@@ -37,8 +37,8 @@ public:
     int visits() const { return visits_; }
     /// True for a pop-up, which takes every tap while it is open, unless its page lets them through.
     bool isPanel() const { return panel_; }
-    /// True for a panel on a page other than its closed first.
-    bool isOpenPanel() const { return panel_ && page_ != 1; }
+    /// True for a panel on a page other than its closed first, whether or not that page takes the taps.
+    bool isOpen() const { return panel_ && page_ != 1; }
 
     /// Goes to a page and holds there.
     virtual void go(const Page& page);

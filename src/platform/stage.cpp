@@ -147,7 +147,7 @@ void Stage::settlePanels() {
 void Stage::settlePanelsWithin(Node& node) {
     if (!node.panelWithin_ || (!node.appearance_.visible && !node.waiting_)) return;
     if (const Clip* clip = node.asClip(); clip && clip->isPanel())
-        node.wait(clip->isOpenPanel() && node.coveredBy(false));
+        node.wait(clip->isOpen() && node.coveredBy(false));
     for (const auto& each : node.children_) settlePanelsWithin(*each);
 }
 
