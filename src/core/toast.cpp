@@ -1,18 +1,15 @@
-#include "core/overlay.h"
+#include "core/view.h"
 #include "platform/assets.h"
 
 namespace vorlane {
 
 /// Celebrates the achievement just granted (`ativar_79`).
-class Toast : public Overlay {
-    using Overlay::Overlay;
+class Toast : public View {
+    using View::View;
 
     void setUp() override {
-        Overlay::setUp();
-        onPage(2, [this] {
-            arrive();
-            celebrate();
-        });
+        onPage(1, [this] { stop(); });
+        onPage(2, [this] { celebrate(); });
         onPage(120, [this] { palco.conquista = 0; });
     }
 
@@ -29,21 +26,13 @@ class Toast : public Overlay {
 };
 
 /// The ribbon on which a member likes or dislikes what the player did. Its two animations lie end to end.
-class ReactionRibbon : public Overlay {
-    using Overlay::Overlay;
+class ReactionRibbon : public View {
+    using View::View;
 
     void setUp() override {
-        // It is small enough to find room beside the controls, and the sound of it says enough over a
-        // screen full of them.
-        sparesControls = true;
-        Overlay::setUp();
+        onPage(1, [this] { stop(); });
         onPage("fim", [this] { go(1); });
-        for (const char* run : {"curtiu", "naocurtiu"}) {
-            onPage(run, [this] {
-                arrive();
-                palco.effect(sounds::bolha);
-            });
-        }
+        for (const char* run : {"curtiu", "naocurtiu"}) onPage(run, [this] { palco.effect(sounds::bolha); });
     }
 };
 
