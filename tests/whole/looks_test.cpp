@@ -6,6 +6,8 @@
 #include "core/cast_grid.h"
 #include "platform/fonts.h"
 #include "platform/typesetter.h"
+#include "season/affinity.h"
+#include "season/season.h"
 #include "support/game_test.h"
 
 namespace vorlane {
@@ -265,6 +267,91 @@ TEST_P(SmallCards, ShowTheFaceBehindATwoLinePlateAndKeepEveryPlateClearOfTheOthe
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallCards, testing::ValuesIn(kCastScreens),
                          [](const testing::TestParamInfo<CastScreen>& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+/// A moment at which the overlays come above a screen that has a title, controls and badges at their
+/// usual places.
+struct OverlaidScreen {
+    const char* name;
+    std::function<void(Harness&)> open;
+    std::function<void(Palco&)> overlay;
+
+    friend void PrintTo(const OverlaidScreen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+void grantAndLike(Palco& palco) {
+    palco.conquistar(3);
+    goodStep(palco, "Chorona");
+}
+
+const OverlaidScreen kOverlaidScreens[] = {
+    {"the hub", [](Harness& game) { game.show("principal"); }, grantAndLike},
+    {"a profile card",
+     [](Harness& game) {
+         game.show("principal");
+         game.go("perfil", "Chorona");
+     },
+     [](Palco& palco) {
+         badStep(palco, "Chorona");
+         palco.notificacao.clear();
+     }},
+    {"the first lesson",
+     [](Harness& game) {
+         game.show("principal");
+         game.go("ajuda", 2);
+     },
+     grantAndLike},
+    {"the notification panel",
+     [](Harness& game) {
+         game.palco().notificar("gostou", "Aline");
+         game.show("principal");
+     },
+     [](Palco& palco) { goodStep(palco, "Aline"); }},
+    {"the exile trial",
+     [](Harness& game) {
+         Palco& palco = game.palco();
+         palco.exilio = palco.eliminados;
+         for (std::string name : {palco.rival, palco.conselheiro, palco.jogador}) eliminar(palco, name);
+         game.show("provadoexilio");
+     },
+     [](Palco& palco) { palco.conquistar(23); }},
+    {"the prince's roulette",
+     [](Harness& game) {
+         game.palco().random.script({1, 2, 4, 3});
+         game.show("alteza");
+     },
+     [](Palco& palco) { goodStep(palco, "Chorona"); }},
+    {"the main menu", [](Harness& game) { game.show("inicial"); },
+     [](Palco& palco) { goodStep(palco, "Chorona"); }},
+    {"the account's alert",
+     [](Harness& game) {
+         game.show("inicial");
+         game.go("alertalogin", "erro");
+         game.memory.full = true;
+     },
+     [](Palco& palco) { palco.salvar(); }},
+};
+
+class Overlays : public GameTest, public testing::WithParamInterface<OverlaidScreen> {};
+
+// The toast, the reaction ribbon and the save notice take no taps, so a finger goes through them to
+// whatever they hide.
+TEST_P(Overlays, RestInsideTheWindowAndHideNoControlTitleOrBadge) {
+    midSeason();
+    GetParam().open(*this);
+    tick(30);
+    run([this] { GetParam().overlay(palco()); });
+    for (int ticks = 0; ticks < 160; ++ticks) {
+        tick();
+        ASSERT_EQ(overlayBlemishes(), Names{}) << "after " << ticks << " ticks";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Overlays, testing::ValuesIn(kOverlaidScreens),
+                         [](const testing::TestParamInfo<OverlaidScreen>& info) {
                              std::string name = info.param.name;
                              std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
                              return name;
