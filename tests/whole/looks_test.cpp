@@ -350,6 +350,18 @@ TEST_P(Overlays, RestInsideTheWindowAndHideNoControlTitleOrBadge) {
     }
 }
 
+// The hub's way on stands beside its caption: a notice that must rest at the foot rests over the caption.
+TEST_F(Looks, TheSaveNoticeLeavesTheHubsWayOnFree) {
+    midSeason();
+    show("principal");
+    memory.full = true;
+    run([this] { palco().salvar(); });
+    tick(30);
+    const Clip& notice = palco().overlay("salvamento");
+    ASSERT_TRUE(notice.showing());
+    EXPECT_FALSE(notice.overlaps(node("novo")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Overlays, testing::ValuesIn(kOverlaidScreens),
                          [](const testing::TestParamInfo<OverlaidScreen>& info) {
                              std::string name = info.param.name;
