@@ -64,6 +64,8 @@ void Overlay::setUp() {
 
 void Overlay::arrive() {
     cancelTimers();
+    // Where no place is clear, a run stands in the usual place, not where the last run had to make way.
+    place_ = 0;
     const std::optional<std::size_t> place = bestPlace(beneath());
     setVisible(place.has_value());
     if (place) standAt(*place, 0);

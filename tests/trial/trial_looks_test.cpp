@@ -68,5 +68,26 @@ TEST(TrialLooks, WhatEndsATrialEarlyIsSeenForASecondBeforeTheEndBanner) {
     EXPECT_EQ(game.screen(), "resultadoprova");
 }
 
+// Along the top a trial shows its clock and its name, and along the foot its words: an achievement won in
+// play is told in the toast's usual place, wherever the last one had to stand.
+TEST(TrialLooks, AnAchievementWonInPlayHidesNoWordOfTheGame) {
+    CheckedGame game;
+    game.beginSeason();
+    game.show("principal");
+    game.run([&game] { game.palco().conquistar(3); });
+    game.tick(130);  // Told along the foot, clear of the week's ribbon.
+    game.palco().provadorei = "Itinho";
+    game.show("Itinho");
+    game.tap("temporizador.bt");
+    game.tick(40);
+    game.run([&game] { game.palco().conquistar(4); });
+    const Clip& toast = game.palco().overlay("ativar");
+    for (int ticks = 0; ticks < 100; ++ticks) {
+        game.tick();
+        ASSERT_TRUE(toast.showing());
+        ASSERT_FALSE(toast.overlaps(game.node("texto"))) << "after " << ticks << " ticks";
+    }
+}
+
 }  // namespace
 }  // namespace vorlane
