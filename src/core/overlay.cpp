@@ -20,6 +20,19 @@ constexpr double kTitleSize = 19;
 /// The ticks that an overlay at rest takes to move out of the way.
 constexpr int kMoveTicks = 6;
 
+/// True for a flat box that hides all that lies under it, such as a page's backdrop or the foot's band.
+bool hidesWhatLiesUnder(const Node& node) {
+    const auto* shape = std::get_if<Shape>(&node.appearance().look);
+    return shape && !shape->oval && shape->radius == 0 && shape->fill.a == 255 &&
+           shape->fillBottom.a == 255 && node.appearance().alpha == 1;
+}
+
+/// Forgets what lies wholly under `box`: nobody can read or tap it.
+void hideUnder(const Rect& box, Beneath& beneath) {
+    for (auto* boxes : {&beneath.headings, &beneath.controls, &beneath.words})
+        std::erase_if(*boxes, [&box](const Rect& each) { return box.intersection(each) == each; });
+}
+
 void gather(const Node& node, const Overlay& self, Beneath& beneath) {
     if (!node.visible() || &node == &self) return;
     if (const auto* overlay = dynamic_cast<const Overlay*>(&node)) {
@@ -39,6 +52,7 @@ void gather(const Node& node, const Overlay& self, Beneath& beneath) {
             return;
         }
     }
+    if (hidesWhatLiesUnder(node)) hideUnder(node.bounds(), beneath);
     if (const auto* text = std::get_if<Text>(&node.appearance().look); text && !text->words.empty()) {
         const bool title = text->font == Font::title && text->size >= kTitleSize;
         (title ? beneath.headings : beneath.words).push_back(node.bounds());
@@ -66,20 +80,23 @@ void Overlay::arrive() {
     cancelTimers();
     // Where no place is clear, a run stands in the usual place, not where the last run had to make way.
     place_ = 0;
-    const std::optional<std::size_t> place = bestPlace(beneath());
-    setVisible(place.has_value());
-    if (place) standAt(*place, 0);
+    showAt(bestPlace(beneath()));
     onTick([this] {
         const Beneath now = beneath();
         if (visible() && !hides(now, place_, Spare::controls)) return;
         const std::optional<std::size_t> place = bestPlace(now);
         if (!place || !visible()) {
-            setVisible(place.has_value());
-            if (place) standAt(*place, 0);
+            showAt(place);
         } else if (*place != place_) {
             standAt(*place, kMoveTicks);
         }
     });
+}
+
+void Overlay::showAt(std::optional<std::size_t> place) {
+    setVisible(place.has_value());
+    if (holdsWhileWaiting && place.has_value() != playing()) place ? play() : stop();
+    if (place) standAt(*place, 0);
 }
 
 Beneath Overlay::beneath() const {
@@ -90,10 +107,10 @@ Beneath Overlay::beneath() const {
 
 std::optional<std::size_t> Overlay::bestPlace(const Beneath& beneath) const {
     for (const Spare spare : {Spare::words, Spare::controls, Spare::headings}) {
-        if (spare == Spare::headings && sparesControls) return std::nullopt;
         for (std::size_t place = 0; place < places_.size(); ++place) {
             if (!hides(beneath, place, spare)) return place;
         }
+        if (spare == mustSpare) return std::nullopt;
     }
     return place_;
 }

@@ -8,16 +8,20 @@ class Toast : public Overlay {
     using Overlay::Overlay;
 
     void setUp() override {
+        // A trial in play leaves it no room: it is told once the trial has ended, whole.
+        mustSpare = Spare::headings;
+        holdsWhileWaiting = true;
         Overlay::setUp();
         onPage(2, [this] {
             arrive();
             celebrate();
         });
+        // The applause goes with the sight of it, which may wait.
+        onPage(3, [this] { palco.effect(sounds::palmas); });
         onPage(120, [this] { palco.conquista = 0; });
     }
 
     void celebrate() {
-        palco.effect(sounds::palmas);
         palco.pontos += 25;
         // A grant can come in the middle of a stage, which must not reach the season's store half played.
         palco.salvarPerfil();
@@ -35,7 +39,7 @@ class ReactionRibbon : public Overlay {
     void setUp() override {
         // It is small enough to find room beside the controls, and the sound of it says enough over a
         // screen full of them.
-        sparesControls = true;
+        mustSpare = Spare::controls;
         Overlay::setUp();
         onPage("fim", [this] { go(1); });
         for (const char* run : {"curtiu", "naocurtiu"}) {
