@@ -20,11 +20,14 @@ constexpr double kTitleSize = 19;
 /// The ticks that an overlay at rest takes to move out of the way.
 constexpr int kMoveTicks = 6;
 
-/// True for a flat box that hides all that lies under it, such as a page's backdrop or the foot's band.
+/// True for what hides all that lies under it: a flat box, such as a page's backdrop or the foot's band, or a
+/// scene's setting, which is painted edge to edge.
 bool hidesWhatLiesUnder(const Node& node) {
+    if (node.appearance().alpha != 1) return false;
+    if (const auto* drawing = std::get_if<Drawing>(&node.appearance().look))
+        return drawing->source.starts_with("backdrops/");
     const auto* shape = std::get_if<Shape>(&node.appearance().look);
-    return shape && !shape->oval && shape->radius == 0 && shape->fill.a == 255 &&
-           shape->fillBottom.a == 255 && node.appearance().alpha == 1;
+    return shape && !shape->oval && shape->radius == 0 && shape->fill.a == 255 && shape->fillBottom.a == 255;
 }
 
 /// Forgets what lies wholly under `box`: nobody can read or tap it.
@@ -33,7 +36,9 @@ void hideUnder(const Rect& box, Beneath& beneath) {
         std::erase_if(*boxes, [&box](const Rect& each) { return box.intersection(each) == each; });
 }
 
-void gather(const Node& node, const Overlay& self, Beneath& beneath) {
+/// Gathers what lies beneath, from `node` on. A control's own words are part of it, but a caption that hangs
+/// below it still has to be read, and a badge on it still heads it.
+void gather(const Node& node, const Overlay& self, Beneath& beneath, bool ofControl = false) {
     if (!node.visible() || &node == &self) return;
     if (const auto* overlay = dynamic_cast<const Overlay*>(&node)) {
         if (overlay->page() != 1) beneath.headings.push_back(overlay->bounds());
@@ -49,15 +54,16 @@ void gather(const Node& node, const Overlay& self, Beneath& beneath) {
         // A catch-all such as a tap-to-continue or a panel's veil stands for no place on the screen.
         if (box != kStageRect) {
             beneath.controls.push_back(box);
-            return;
+            ofControl = true;
         }
     }
-    if (hidesWhatLiesUnder(node)) hideUnder(node.bounds(), beneath);
+    // A control's own pieces hide only what the control hides already, itself not among it.
+    if (!ofControl && hidesWhatLiesUnder(node)) hideUnder(node.bounds(), beneath);
     if (const auto* text = std::get_if<Text>(&node.appearance().look); text && !text->words.empty()) {
-        const bool title = text->font == Font::title && text->size >= kTitleSize;
+        const bool title = !ofControl && text->font == Font::title && text->size >= kTitleSize;
         (title ? beneath.headings : beneath.words).push_back(node.bounds());
     }
-    for (const auto& child : node.children()) gather(*child, self, beneath);
+    for (const auto& child : node.children()) gather(*child, self, beneath, ofControl);
 }
 
 bool meets(const std::vector<Rect>& boxes, const Rect& box) {

@@ -362,6 +362,34 @@ TEST_F(Looks, TheSaveNoticeLeavesTheHubsWayOnFree) {
     EXPECT_FALSE(notice.overlaps(node("novo")));
 }
 
+// Where a place hides no word, the ribbon takes it: not one that hides the caption below a button, nor one
+// over the middle of a page because of what the page's setting hides.
+TEST_F(Looks, TheReactionRibbonHidesNoWordWhereAPlaceIsFree) {
+    midSeason();
+    for (const auto& [screen, script] :
+         {std::pair{"inicial", std::vector<int>{}}, {"alteza", {1, 2, 4, 3}}}) {
+        palco().random.script(script);
+        show(screen);
+        tick(30);
+        run([this] { goodStep(palco(), "Chorona"); });
+        tick(20);
+        Clip& ribbon = palco().overlay("faixar");
+        ASSERT_TRUE(ribbon.showing()) << screen;
+        for (Node* words : visibleTexts()) {
+            const auto ofRibbon = [&ribbon](const Node* node) {
+                for (; node; node = node->parent()) {
+                    if (node == &ribbon) return true;
+                }
+                return false;
+            };
+            if (!ofRibbon(words)) {
+                EXPECT_FALSE(hides(ribbon, *words)) << screen << ": " << words->path();
+            }
+        }
+        tick(60);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Overlays, testing::ValuesIn(kOverlaidScreens),
                          [](const testing::TestParamInfo<OverlaidScreen>& info) {
                              std::string name = info.param.name;
