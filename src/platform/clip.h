@@ -31,6 +31,8 @@ public:
     /// A page's number, if the clip has that page.
     std::optional<int> numberOf(const Page& page) const;
     bool isOn(const Page& page) const { return numberOf(page) == page_; }
+    /// True while the clip is an open panel, which takes the taps of all beneath it.
+    bool isOpenPanel() const { return blocksStage(); }
     /// Counts the pages entered so far, for whoever must notice a change of page.
     int visits() const { return visits_; }
     /// True for a pop-up, which takes every tap while it is open, unless its page lets them through.

@@ -304,7 +304,11 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
         shape && addWideBox(*shape, box, scale, color, context))
         return;
     if (marking_) return sprites_.want(look, box, scale, context.grey);
-    const auto [sprite, painted] = sprites_.near(look, box, scale, context.grey);
+    // At rest, a picture is compared with another drawn a moment later: a look stretched until the thread
+    // that paints ahead is done would make the two differ by that thread's timing.
+    const auto [sprite, painted] =
+        tweened_ ? sprites_.near(look, box, scale, context.grey)
+                 : SpriteCache::Near{sprites_.get(look, box, scale, context.grey), scale};
     addSprite(sprite, placeOf(sprite->corner, painted, context.place), color, context.clip);
 }
 

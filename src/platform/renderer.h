@@ -50,7 +50,7 @@ private:
 class Renderer {
 public:
     /// `scale` is pixels a stage unit. Without `tweened`, every object is drawn where its layout puts it, as
-    /// taps and overlaps take it, for checks that judge the screen at rest.
+    /// taps and overlaps take it, and at its own scale, for checks that judge the screen at rest.
     explicit Renderer(double scale, bool tweened = true);
 
     /// Brings the picture up to date, and returns the parts of it that changed. Each part is also handed to

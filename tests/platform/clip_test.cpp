@@ -333,6 +333,23 @@ TEST_F(Clips, WhatChangesUnderAnOpaqueCoverIsNotRepaintedAndShowsOnceUncovered) 
     }
 }
 
+// Checks judge the screen at rest by comparing two pictures, so each look is drawn at its own scale: one
+// stretched from a near scale, until the thread that paints ahead is done, would make the two differ by
+// that thread's timing.
+TEST_F(Clips, AtRestEveryLookIsDrawnAtItsOwnScale) {
+    Clip& clip = open(R"(<backdrop of="tower"/><image name="star" src="kit/star" x="400" y="240" w="120"/>)");
+    Renderer renderer(1, false);
+    renderer.draw(stage);
+    for (const double scale : {1.1, 1.2, 0.9}) {
+        clip.child("star").setScale(scale);
+        renderer.draw(stage);
+        Renderer fresh(1, false);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0))) << scale;
+    }
+}
+
 // A screen that arrives paints its sprites in the room of the last one's: the strokes kept to compare with
 // do not hold those, so the renderer never holds both screens at once.
 TEST_F(Clips, AScreenThatArrivesTakesTheRoomOfTheLastOnesSprites) {

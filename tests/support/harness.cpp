@@ -33,10 +33,14 @@ void Harness::restart() {
 
 void Harness::run(const Action& action) {
     palco_->stage().run(action);
+    lastBounds_.clear();
 }
 
 void Harness::tick(int count) {
-    for (int i = 0; i < count; ++i) palco_->tick();
+    for (int i = 0; i < count; ++i) {
+        for (const char* name : kOverlays) lastBounds_[name] = palco_->overlay(name).bounds();
+        palco_->tick();
+    }
 }
 
 void Harness::tickUntil(const std::function<bool()>& condition, int limit) {
@@ -83,20 +87,24 @@ void Harness::tap(Point point) {
 
 void Harness::press(Point point) {
     palco_->stage().press(point);
+    lastBounds_.clear();
 }
 
 void Harness::move(Point point) {
     palco_->stage().move(point);
+    lastBounds_.clear();
     if (const Node* held = palco_->stage().dragged()) moved_.insert({held, held->path()});
 }
 
 void Harness::release() {
     palco_->stage().release();
+    lastBounds_.clear();
 }
 
 void Harness::type(const std::string& text) {
     if (!palco_->stage().focus()) throw std::runtime_error("no field has the keyboard");
     palco_->stage().type(text);
+    lastBounds_.clear();
 }
 
 void Harness::tapToContinue() {

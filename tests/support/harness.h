@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "core/palco.h"
@@ -20,6 +21,9 @@ struct Control {
     std::string path;
     Point point;
 };
+
+/// What lies above all screens and takes no taps.
+inline constexpr const char* kOverlays[] = {"faixar", "ativar", "salvamento"};
 
 /// The real game without a window, worked through its real hit test. The tests, the driver and the gallery
 /// all use it. What cannot be done, such as tapping a covered control, throws.
@@ -78,6 +82,9 @@ public:
     /// True when `cover`, as the game draws the stage at this tick, hides some of `words` that would show
     /// without it. A see-through veil hides nothing.
     bool hides(Node& cover, Node& words);
+    /// Where the overlays at rest would trouble a player: one that leaves the window or hides a title, a
+    /// badge or another overlay, or the reaction ribbon over a control.
+    std::vector<std::string> overlayBlemishes();
     /// The bugs reported since the last call.
     std::vector<std::string> takeBugs() { return std::exchange(bugs_, {}); }
     /// The stage as the game's renderer draws it.
@@ -120,6 +127,9 @@ private:
     /// What the finger has dragged, and its path: where such a piece lies is the player's doing, not the
     /// layout's. Only compared, never followed, since the piece may be gone.
     std::set<std::pair<const Node*, std::string>> moved_;
+    /// Where each overlay stood before the last tick: one that has moved since is still on its way, and
+    /// one that has had no tick since an event is still to take its place.
+    std::map<std::string, Rect, std::less<>> lastBounds_;
     double drawnScale_ = 0;
     std::vector<std::string> bugs_;
 };

@@ -101,7 +101,63 @@ std::vector<Clash> boxClashes(Stage& stage, const std::set<std::pair<const Node*
     return found;
 }
 
+/// Words that head a screen or a panel, as on a ribbon, or count, as on a counter, rather than run in a
+/// sentence.
+constexpr double kTitleSize = 19;
+
+/// What a player reads at a glance and must not lose under an overlay: a title or a member's badge.
+bool mustRead(const Node& node) {
+    if (const auto* text = std::get_if<Text>(&node.appearance().look))
+        return text->font == Font::title && text->size >= kTitleSize && !text->words.empty();
+    const Clip* clip = const_cast<Node&>(node).asClip();
+    return clip && node.element()["class"] == "badge" && clip->page() > 1;
+}
+
 }  // namespace
+
+std::vector<std::string> Harness::overlayBlemishes() {
+    std::vector<std::string> found;
+    Stage& stage = palco_->stage();
+    std::vector<Node*> painted;
+    visitVisible(stage.root(), [&painted](Node& node) { painted.push_back(&node); });
+    const auto ofAnOverlay = [this](const Node* node) {
+        return std::ranges::any_of(kOverlays,
+                                   [&](const char* name) { return within(node, palco_->overlay(name)); });
+    };
+    for (std::size_t k = 0; k < std::size(kOverlays); ++k) {
+        const std::string name = kOverlays[k];
+        Clip& overlay = palco_->overlay(name);
+        const Rect box = overlay.bounds();
+        if (overlay.page() == 1 || !overlay.showing() || box.empty() || lastBounds_[name] != box) continue;
+        if (box.intersection(kStageRect) != box) found.push_back(name + " runs off the window");
+        for (std::size_t j = 0; j < k; ++j) {
+            const Clip& below = palco_->overlay(kOverlays[j]);
+            if (below.page() != 1 && below.showing() && below.overlaps(overlay))
+                found.push_back(name + " lies over " + kOverlays[j]);
+        }
+        const Node* panel = nullptr;  // The last open panel, which hides from sight all painted before it.
+        for (Node* node : painted) {
+            if (Clip* clip = node->asClip(); clip && clip->isOpenPanel() && !ofAnOverlay(node)) panel = node;
+        }
+        bool behindPanel = panel != nullptr;
+        const Node* control = nullptr;  // The last control met, whose own words are part of it.
+        for (Node* node : painted) {
+            if (node == panel) behindPanel = false;
+            if (node->listens()) control = node;
+            const bool ownWords = control && within(node, *control);
+            const Rect area = shownBox(*node).intersection(box);
+            if (area.empty() || ofAnOverlay(node)) continue;
+            // The ribbon is small enough to find room beside the controls; a toast or a notice spares the
+            // titles and the badges.
+            const bool hidesControl = name == "faixar" && node->listens() && node->element().tag != "zone" &&
+                                      shownBox(*node) != kStageRect && exposed(stage, *node);
+            if (hidesControl ||
+                (!behindPanel && !ownWords && mustRead(*node) && showsUnder(*node, overlay, area)))
+                found.push_back(name + " hides " + node->path());
+        }
+    }
+    return found;
+}
 
 std::optional<Point> Harness::reach(std::string_view path) const {
     Node* target = find(path);
@@ -181,6 +237,7 @@ std::vector<std::string> Harness::blemishes() {
         if (const char* blemish = textBlemish(*node))
             found.push_back(node->path() + " \"" + node->text() + "\" " + blemish);
     }
+    std::ranges::move(overlayBlemishes(), std::back_inserter(found));
     for (const Clash& clash : boxClashes(palco_->stage(), moved_)) {
         if (showsUnder(*clash.text, *clash.control, clash.area))
             found.push_back(clash.text->path() + " \"" + clash.text->text() + "\" lies under " +

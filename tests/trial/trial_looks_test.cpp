@@ -68,5 +68,37 @@ TEST(TrialLooks, WhatEndsATrialEarlyIsSeenForASecondBeforeTheEndBanner) {
     EXPECT_EQ(game.screen(), "resultadoprova");
 }
 
+// An achievement won on a trial's explanation is told beside the way on; once the trial is in play, its clock
+// and name fill the top and its words the foot, so the toast waits unseen, its run held, and is told whole
+// after the trial.
+TEST(TrialLooks, AnAchievementWonOnATrialWaitsForRoomToBeToldWhole) {
+    CheckedGame game;
+    game.beginSeason();
+    game.show("principal");
+    game.run([&game] { game.palco().conquistar(3); });
+    game.tick(130);
+    game.palco().provadorei = "Itinho";
+    game.show("Itinho");
+    game.tick(20);
+    game.run([&game] { game.palco().conquistar(4); });
+    game.tick(20);
+    const Clip& toast = game.palco().overlay("ativar");
+    ASSERT_TRUE(toast.showing());
+    EXPECT_EQ(game.overlayBlemishes(), Names{});
+    EXPECT_FALSE(toast.overlaps(game.node("temporizador.bt")));
+    game.tap("temporizador.bt");
+    game.tick(2);
+    const int held = toast.page();
+    for (Hand hand(game); hand.playing(); hand.wait(1)) {
+        ASSERT_FALSE(toast.showing()) << "at " << game.clip("temporizador").page();
+        ASSERT_EQ(toast.page(), held);
+    }
+    game.tickUntil([&] { return game.screen() == "resultadoprova"; });
+    int seen = 0;
+    for (; toast.page() != 1; game.tick()) seen += toast.showing();
+    EXPECT_GE(seen, 119 - held);
+    EXPECT_EQ(std::ranges::count(game.audio.played, "sompalmas"), 2);
+}
+
 }  // namespace
 }  // namespace vorlane

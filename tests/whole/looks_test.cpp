@@ -6,6 +6,8 @@
 #include "core/cast_grid.h"
 #include "platform/fonts.h"
 #include "platform/typesetter.h"
+#include "season/affinity.h"
+#include "season/season.h"
 #include "support/game_test.h"
 
 namespace vorlane {
@@ -265,6 +267,131 @@ TEST_P(SmallCards, ShowTheFaceBehindATwoLinePlateAndKeepEveryPlateClearOfTheOthe
 
 INSTANTIATE_TEST_SUITE_P(Screens, SmallCards, testing::ValuesIn(kCastScreens),
                          [](const testing::TestParamInfo<CastScreen>& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+/// A moment at which the overlays come above a screen that has a title, controls and badges at their
+/// usual places.
+struct OverlaidScreen {
+    const char* name;
+    std::function<void(Harness&)> open;
+    std::function<void(Palco&)> overlay;
+
+    friend void PrintTo(const OverlaidScreen& screen, std::ostream* out) { *out << screen.name; }
+};
+
+void grantAndLike(Palco& palco) {
+    palco.conquistar(3);
+    goodStep(palco, "Chorona");
+}
+
+const OverlaidScreen kOverlaidScreens[] = {
+    {"the hub", [](Harness& game) { game.show("principal"); }, grantAndLike},
+    {"a profile card",
+     [](Harness& game) {
+         game.show("principal");
+         game.go("perfil", "Chorona");
+     },
+     [](Palco& palco) {
+         badStep(palco, "Chorona");
+         palco.notificacao.clear();
+     }},
+    {"the first lesson",
+     [](Harness& game) {
+         game.show("principal");
+         game.go("ajuda", 2);
+     },
+     grantAndLike},
+    {"the notification panel",
+     [](Harness& game) {
+         game.palco().notificar("gostou", "Aline");
+         game.show("principal");
+     },
+     [](Palco& palco) { goodStep(palco, "Aline"); }},
+    {"the exile trial",
+     [](Harness& game) {
+         Palco& palco = game.palco();
+         palco.exilio = palco.eliminados;
+         for (std::string name : {palco.rival, palco.conselheiro, palco.jogador}) eliminar(palco, name);
+         game.show("provadoexilio");
+     },
+     [](Palco& palco) { palco.conquistar(23); }},
+    {"the prince's roulette",
+     [](Harness& game) {
+         game.palco().random.script({1, 2, 4, 3});
+         game.show("alteza");
+     },
+     [](Palco& palco) { goodStep(palco, "Chorona"); }},
+    {"the main menu", [](Harness& game) { game.show("inicial"); },
+     [](Palco& palco) { goodStep(palco, "Chorona"); }},
+    {"the account's alert",
+     [](Harness& game) {
+         game.show("inicial");
+         game.go("alertalogin", "erro");
+         game.memory.full = true;
+     },
+     [](Palco& palco) { palco.salvar(); }},
+};
+
+class Overlays : public GameTest, public testing::WithParamInterface<OverlaidScreen> {};
+
+// The toast, the reaction ribbon and the save notice take no taps, so a finger goes through them to
+// whatever they hide.
+TEST_P(Overlays, RestInsideTheWindowAndHideNoControlTitleOrBadge) {
+    midSeason();
+    GetParam().open(*this);
+    tick(30);
+    run([this] { GetParam().overlay(palco()); });
+    for (int ticks = 0; ticks < 160; ++ticks) {
+        tick();
+        ASSERT_EQ(overlayBlemishes(), Names{}) << "after " << ticks << " ticks";
+    }
+}
+
+// The hub's way on stands beside its caption: a notice that must rest at the foot rests over the caption.
+TEST_F(Looks, TheSaveNoticeLeavesTheHubsWayOnFree) {
+    midSeason();
+    show("principal");
+    memory.full = true;
+    run([this] { palco().salvar(); });
+    tick(30);
+    const Clip& notice = palco().overlay("salvamento");
+    ASSERT_TRUE(notice.showing());
+    EXPECT_FALSE(notice.overlaps(node("novo")));
+}
+
+// Where a place hides no word, the ribbon takes it: not one that hides the caption below a button, nor one
+// over the middle of a page because of what the page's setting hides.
+TEST_F(Looks, TheReactionRibbonHidesNoWordWhereAPlaceIsFree) {
+    midSeason();
+    for (const auto& [screen, script] :
+         {std::pair{"inicial", std::vector<int>{}}, {"alteza", {1, 2, 4, 3}}}) {
+        palco().random.script(script);
+        show(screen);
+        tick(30);
+        run([this] { goodStep(palco(), "Chorona"); });
+        tick(20);
+        Clip& ribbon = palco().overlay("faixar");
+        ASSERT_TRUE(ribbon.showing()) << screen;
+        for (Node* words : visibleTexts()) {
+            const auto ofRibbon = [&ribbon](const Node* node) {
+                for (; node; node = node->parent()) {
+                    if (node == &ribbon) return true;
+                }
+                return false;
+            };
+            if (!ofRibbon(words)) {
+                EXPECT_FALSE(hides(ribbon, *words)) << screen << ": " << words->path();
+            }
+        }
+        tick(60);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Overlays, testing::ValuesIn(kOverlaidScreens),
+                         [](const testing::TestParamInfo<OverlaidScreen>& info) {
                              std::string name = info.param.name;
                              std::erase_if(name, [](unsigned char c) { return !std::isalnum(c); });
                              return name;
