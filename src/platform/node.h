@@ -105,6 +105,8 @@ public:
     Node& setDrawing(const std::string& drawing);
     /// The words of a text, or of the main text inside a part such as a button.
     const std::string& text() const;
+    /// The same as the player sees it, such as in the capitals that its layout asks for.
+    std::string shownText() const;
     Node& setText(std::string words);
     Node& setText(int number) { return setText(std::to_string(number)); }
     /// Makes an input read-only, or editable again.

@@ -90,6 +90,11 @@ const std::string& Node::text() const {
     return found ? found->words : none;
 }
 
+std::string Node::shownText() const {
+    const Text* found = mainText();
+    return found ? found->shown() : "";
+}
+
 Node& Node::setText(std::string words) {
     if (Text* found = mainText()) found->words = std::move(words);
     return *this;

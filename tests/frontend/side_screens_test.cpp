@@ -115,23 +115,14 @@ TEST_F(SideScreens, EveryHelpTopicCanBeScrolledToAndRead) {
     }
 }
 
-/// A ribbon's words as the player sees them.
-std::string shownTitle(const Node& ribbon) {
-    for (const auto& child : ribbon.children()) {
-        const auto* text = std::get_if<Text>(&child->appearance().look);
-        if (text && text->main) return text->shown();
-    }
-    return "";
-}
-
 // Every other ribbon is written in capitals; these take their words from texts written in sentence case.
 TEST_F(SideScreens, RibbonsShowTheirWordsInCapitals) {
     show("ajuda");
-    EXPECT_EQ(shownTitle(node("textoajuda.folha.titulo")), "O QUE É O VORLANE");
+    EXPECT_EQ(node("textoajuda.folha.titulo").shownText(), "O QUE É O VORLANE");
     show("selecao");
-    EXPECT_EQ(shownTitle(node("ajuda.folha.titulo")), "BOAS-VINDAS AO VORLANE!");
+    EXPECT_EQ(node("ajuda.folha.titulo").shownText(), "BOAS-VINDAS AO VORLANE!");
     show("episodio1");
-    EXPECT_EQ(shownTitle(node("titulo")), "A ENTREGA");
+    EXPECT_EQ(node("titulo").shownText(), "A ENTREGA");
 }
 
 TEST_F(SideScreens, ATipStaysSevenSecondsAndTheNextIsDrawn) {

@@ -32,6 +32,8 @@ TEST_F(ChoicesGrid, TalkOffersEachOtherMemberOnceAndClosingClosesTheCard) {
     openTalkGrid("bt1");
     tap("quadrados14.Ruth");
     EXPECT_EQ(text("perfil.texto"), "VOCÊ FALOU SOBRE Ruth");
+    // A heading, in capitals as every other, the name too.
+    EXPECT_EQ(node("perfil.texto").shownText(), "VOCÊ FALOU SOBRE RUTH");
     EXPECT_TRUE(canTap("perfil.btok"));
 }
 
