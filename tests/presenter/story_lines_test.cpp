@@ -26,6 +26,9 @@ protected:
 
 TEST_F(StoryLines, AreAddedSteppedThroughAndDeleted) {
     EXPECT_EQ(after("btexcluir"), "NENHUMA HISTÓRIA ADICIONADA, 0 de 0");
+    tap("ahistoria.btnovahistoria");
+    EXPECT_GT(colourfulness("ahistoria.btcancelar"), kGreyControl);  // Live, not the grey of a dead one.
+    tap("ahistoria.btcancelar");
     write("");
     EXPECT_EQ(after("btcancelar"), "NENHUMA HISTÓRIA ADICIONADA, 0 de 0");
     for (const char* line : {"cantam", "dançam", "dormem"}) write(line);
