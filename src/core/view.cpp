@@ -10,4 +10,9 @@ void View::promotion(std::string_view path, const std::string& link) {
     onTap(path, [this, link] { palco.openLink(link); }).setVisible(!palco.link(link).empty());
 }
 
+void View::soundWhenSeen(Sound sound) {
+    if (!covered()) return palco.effect(sound);
+    after(1, [this, sound] { soundWhenSeen(sound); });
+}
+
 }  // namespace vorlane

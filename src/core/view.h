@@ -25,6 +25,8 @@ public:
     void linkButton(std::string_view path, const std::string& link);
     /// Wires a promotion to open a link. Without an address it is hidden.
     void promotion(std::string_view path, const std::string& link);
+    /// Plays a sound once nothing covers this view: at once, or when a panel that waits under another shows.
+    void soundWhenSeen(Sound sound);
 
 protected:
     Palco& palco;

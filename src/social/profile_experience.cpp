@@ -27,7 +27,7 @@ void ProfileCard::bankExperience() {
     setText("estrelatexto", palco.estrela);
     setText("rubitexto", palco.rubi);
     relogio = 10;
-    palco.effect(sounds::vitoriaestrela);
+    soundWhenSeen(sounds::vitoriaestrela);
     if (palco.estrela > 1) palco.conquistar(16);
     onTap("btfechar", [this] { fecha(); });
 }

@@ -106,12 +106,16 @@ TEST_F(FirstSteps, TheFirstHubShowsItsLessonAloneAndTheExperienceAfterItForAllIt
     ASSERT_EQ(screen(), "principal");
     EXPECT_TRUE(clip("perfil").isOn("pontoss"));
     EXPECT_EQ(panelsInSight(), Names{"ajuda"});
+    const auto fanfares = [this] { return std::ranges::count(audio.played, "vitoria_arcade"); };
     tick(900);
     EXPECT_TRUE(clip("perfil").isOn("pontoss"));
+    EXPECT_EQ(fanfares(), 0);  // Its sound goes with the sight of it.
     finishLesson();
+    tick();
+    EXPECT_EQ(fanfares(), 1);
     EXPECT_EQ(panelsInSight(), Names{"perfil"});
     EXPECT_EQ(text("perfil.mostrador"), "10");
-    tick(299);
+    tick(298);
     EXPECT_TRUE(clip("perfil").isOn("pontoss"));
     tick();
     EXPECT_EQ(clip("perfil").page(), 1);
