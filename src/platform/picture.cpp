@@ -57,10 +57,23 @@ bool Picture::takeInto(SDL_Surface* surface, Picture into) {
     return fits;
 }
 
-void Picture::noteOpacity() {
+void Picture::noteInk() {
     opaque_ = true;
     for (int y = 0; y < height_ && opaque_; ++y)
         opaque_ = std::accumulate(row(y), row(y + 1), ~0u, std::bit_and()) >> 24 == 0xFF;
+    // The farthest of each row's first and last pixel that is not clear, looked for from the row's ends.
+    double farthest = opaque_ && height_ > 0 ? std::hypot(width_, height_) / 2 : 0;
+    for (int y = 0; y < height_ && !opaque_; ++y) {
+        const std::uint32_t* line = row(y);
+        int left = 0, right = width_;
+        while (left < right && line[left] == 0) ++left;
+        while (right > left && line[right - 1] == 0) --right;
+        if (left == right) continue;
+        const double dy = std::abs(y + 0.5 - height_ / 2.0) + 0.5;
+        const double dx = std::max(width_ / 2.0 - left, right - width_ / 2.0);
+        farthest = std::max(farthest, std::hypot(dx, dy));
+    }
+    reach_ = farthest;
 }
 
 Rect Picture::inkedBox() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +46,15 @@ public:
     std::size_t bytes() const { return std::size_t{1} * width_ * height_ * sizeof(std::uint32_t); }
     std::uint32_t* row(int y) { return start() + std::ptrdiff_t{1} * y * stride_; }
     const std::uint32_t* row(int y) const { return const_cast<Picture*>(this)->row(y); }
-    /// True when nothing shows through anywhere. Known once `noteOpacity` has looked.
+    /// True when nothing shows through anywhere. Known once `noteInk` has looked.
     bool opaque() const { return opaque_; }
-    void noteOpacity();
+    /// How far from its centre, in pixels, all that is not clear lies: rays or a wheel reach no further than
+    /// their rim, however they are turned. Known once `noteInk` has looked; until then, its corners.
+    double reach() const { return reach_ ? *reach_ : std::hypot(width_, height_) / 2; }
+    void noteInk();
+    /// How much further than its ink, in its own pixels, a stretched or turned picture leaves a trace: each
+    /// sample blends the pixels around its point.
+    static constexpr double kSampledReach = 3;
     /// The box around all that is not clear.
     Rect inkedBox() const;
 
@@ -77,6 +85,7 @@ private:
     std::vector<std::uint32_t, pages::Allocator<std::uint32_t>> pixels_;
     std::uint32_t* borrowed_ = nullptr;
     bool opaque_ = false;
+    std::optional<double> reach_;
 };
 
 }  // namespace vorlane

@@ -214,8 +214,19 @@ void Picture::draw(const Picture& source, const Transform& place, Color tint, co
         }
         return;
     }
+    // Only the part of each row within the reach of its ink: that of turned rays leaves out their corners.
     Sampler sampler(source, place, tint);
-    for (int y = span.top; y < span.bottom; ++y) sampler.paintRow(row(y), y, span.left, span.right);
+    const Point centre = place.apply(source.rect().centre());
+    const double reach =
+        (source.reach() + kSampledReach) * std::max(std::abs(place.scaleX), std::abs(place.scaleY));
+    for (int y = span.top; y < span.bottom; ++y) {
+        const double across = y + 0.5 - centre.y;
+        if (std::abs(across) >= reach) continue;
+        const double half = std::sqrt(reach * reach - across * across);
+        const int left = std::max(span.left, static_cast<int>(std::floor(centre.x - half)));
+        const int right = std::min(span.right, static_cast<int>(std::ceil(centre.x + half)));
+        if (left < right) sampler.paintRow(row(y), y, left, right);
+    }
 }
 
 }  // namespace vorlane

@@ -70,14 +70,20 @@ public:
         }
     }
 
-    /// Only the tiles that a turned picture's own corners enclose, and `margin` pixels around them, within
-    /// `area`: the box around a turned picture can be twice its size, and a turning one would have it all
-    /// repainted on every frame.
-    void add(const Rect& area, const std::array<Point, 4>& corners, double margin) {
+    /// Only the tiles that a turned picture's own corners enclose, and that its ink can reach from its
+    /// `centre`, and `margin` pixels around them, within `area`: the box around a turned picture can be
+    /// twice its size, and a turning one would have it all repainted on every frame. Turning rays or a wheel
+    /// change nothing beyond their rim.
+    void add(const Rect& area, const std::array<Point, 4>& corners, Point centre, double reach,
+             double margin) {
         if (area.empty()) return;
         for (int row = static_cast<int>(area.top) / kTile; row < tilesFor(area.bottom); ++row) {
             const double top = std::max(area.top, 1.0 * row * kTile);
             const double bottom = std::min(area.bottom, 1.0 * (row + 1) * kTile);
+            // The widest the circle of its reach is within the row.
+            const double across = std::clamp(centre.y, top - margin, bottom + margin) - centre.y;
+            if (std::abs(across) > reach) continue;
+            const double half = std::sqrt(reach * reach - across * across);
             double left = area.right, right = area.left;
             // The part of each edge within the row.
             for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -91,6 +97,8 @@ public:
                     right = std::max(right, p.y == q.y ? std::max(p.x, q.x) : x);
                 }
             }
+            left = std::max(left, centre.x - half);
+            right = std::min(right, centre.x + half);
             add(area.intersection({left - margin, top, right + margin, bottom}));
         }
     }
@@ -389,6 +397,7 @@ void Renderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Tran
 Renderer::PastStroke::PastStroke(const Stroke& stroke)
     : sprite(stroke.sprite),
       own(stroke.sprite ? stroke.sprite->picture.rect() : Rect{}),
+      reach(stroke.sprite ? stroke.sprite->picture.reach() : 0),
       place(stroke.place),
       color(stroke.color),
       area(stroke.area) {}
@@ -425,27 +434,29 @@ std::vector<Rect> Renderer::damage() const {
     };
 
     Damage tiles(picture_.rect());
-    const auto add = [&](std::size_t level, const Rect& own, bool sprite, const Transform& place,
-                         const Rect& area) {
+    const auto add = [&](std::size_t level, const Rect& own, double reach, bool sprite,
+                         const Transform& place, const Rect& area) {
         if (hidden(level, area)) return;
         if (!sprite || place.degrees == 0) return tiles.add(area);
         // Sampling blends in the pixel beyond each edge, which is as wide as the picture is stretched.
-        const double margin = 1 + std::ceil(std::max(std::abs(place.scaleX), std::abs(place.scaleY)));
+        const double stretch = std::max(std::abs(place.scaleX), std::abs(place.scaleY));
+        const double margin = 1 + std::ceil(stretch);
         tiles.add(area,
                   {place.apply(Point{own.left, own.top}), place.apply(Point{own.right, own.top}),
                    place.apply(Point{own.right, own.bottom}), place.apply(Point{own.left, own.bottom})},
-                  margin);
+                  place.apply(own.centre()), (reach + Picture::kSampledReach) * stretch, margin);
     };
     // A stroke of the last frame that is gone lay beneath the kept strokes that follow it.
     const auto addOld = [&add](std::size_t level, const PastStroke& gone) {
-        add(level, gone.own, !gone.own.empty(), gone.place, gone.area);
+        add(level, gone.own, gone.reach, !gone.own.empty(), gone.place, gone.area);
     };
     old = previous_.begin();
     for (std::size_t i = 0; i < strokes_.size(); ++i) {
         const Stroke& stroke = strokes_[i];
         if (!kept[i]) {
-            add(i + 1, stroke.sprite ? stroke.sprite->picture.rect() : Rect{}, stroke.sprite != nullptr,
-                stroke.place, stroke.area);
+            add(i + 1, stroke.sprite ? stroke.sprite->picture.rect() : Rect{},
+                stroke.sprite ? stroke.sprite->picture.reach() : 0, stroke.sprite != nullptr, stroke.place,
+                stroke.area);
             continue;
         }
         for (const auto same = std::find(old, previous_.end(), stroke); old != same; ++old) addOld(i, *old);
@@ -461,17 +472,31 @@ bool Renderer::hidesBeneath(const Stroke& stroke) {
 }
 
 void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strokes) {
-    const auto hidesAll = [&area](const Stroke* stroke) {
-        return hidesBeneath(*stroke) && stroke->area.intersection(area) == area;
-    };
-    const auto lowest = std::find_if(strokes.rbegin(), strokes.rend(), hidesAll).base() - 1;
-    for (const Stroke* stroke : std::span(lowest, strokes.end())) {
-        const Rect part = stroke->area.intersection(area);
-        if (part.empty()) continue;
-        if (stroke->sprite) {
-            picture_.draw(stroke->sprite->picture, stroke->place, stroke->color, part);
-        } else {
-            picture_.fill(part, stroke->color);
+    // What an opaque stroke hides is not painted, so a stretch is cut where one that spans its height begins
+    // or ends: between two curtains, say, and beneath each.
+    std::vector<double> cuts{area.left, area.right};
+    for (const Stroke* stroke : strokes) {
+        const Rect& hider = stroke->area;
+        if (hider.top > area.top || hider.bottom < area.bottom || !hidesBeneath(*stroke)) continue;
+        for (const double x : {hider.left, hider.right})
+            if (x > area.left && x < area.right) cuts.push_back(x);
+    }
+    std::ranges::sort(cuts);
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const Rect piece{cuts[i - 1], area.top, cuts[i], area.bottom};
+        const auto hidesAll = [&piece](const Stroke* stroke) {
+            return hidesBeneath(*stroke) && stroke->area.intersection(piece) == piece;
+        };
+        const auto lowest = std::find_if(strokes.rbegin(), strokes.rend(), hidesAll).base() - 1;
+        for (const Stroke* stroke : std::span(lowest, strokes.end())) {
+            const Rect part = stroke->area.intersection(piece);
+            if (part.empty()) continue;
+            if (stroke->sprite) {
+                picture_.draw(stroke->sprite->picture, stroke->place, stroke->color, part);
+            } else {
+                picture_.fill(part, stroke->color);
+            }
         }
     }
 }

@@ -89,6 +89,7 @@ private:
 
         std::weak_ptr<const Sprite> sprite;  ///< Its memory is freed once the cache lets it go.
         Rect own;                            ///< The sprite's picture.
+        double reach;                        ///< How far from its centre its ink lies.
         Transform place;
         Color color;
         Rect area;

@@ -123,7 +123,7 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
         fresh = {entry->packed.unpacked(), entry->corner};
         ready_.splice(ready_.begin(), packed_, entry);
     }
-    fresh.picture.noteOpacity();
+    fresh.picture.noteInk();
     used_.ready += fresh.picture.bytes();
     ready_.front().shown = frame_;
     return ready_.front().sprite = std::make_shared<Sprite>(std::move(fresh));

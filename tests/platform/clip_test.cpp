@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <numbers>
 #include <thread>
 
 #include "platform/blueprint.h"
@@ -350,6 +351,27 @@ TEST_F(Clips, AtRestEveryLookIsDrawnAtItsOwnScale) {
     }
 }
 
+// Beneath two curtains that part, each stretch of a row is painted from the curtain that hides it, and
+// what turns between and beneath them still comes out as a full repaint has it.
+TEST_F(Clips, WhatTurnsBetweenPartingCurtainsMatchesAFullRepaint) {
+    Clip& clip = open(
+        R"(<backdrop of="tower"/><image name="rays" src="kit/rays" x="400" y="240" w="400" rotation="3"/>
+           <image name="left" src="backdrops/garden" x="200" y="240" w="400" h="480"/>
+           <box name="right" x="600" y="240" w="400" h="480" fill="plum"/>)");
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    for (int frame = 1; frame <= 4; ++frame) {
+        clip.child("rays").setRotation(3 + 7 * frame);
+        clip.child("left").moveBy({-37.3, 0});
+        clip.child("right").moveBy({41.5, 0});
+        renderer.draw(stage);
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0))) << frame;
+    }
+}
+
 // A screen that arrives paints its sprites in the room of the last one's: the strokes kept to compare with
 // do not hold those, so the renderer never holds both screens at once.
 TEST_F(Clips, AScreenThatArrivesTakesTheRoomOfTheLastOnesSprites) {
@@ -383,6 +405,29 @@ TEST_F(Clips, ATurningPictureRepaintsLittleMoreThanItselfAndMatchesAFullRepaint)
         // The turned square's own area at 45 degrees and its neighbour's, with a tile's edge around.
         const double side = 300 * 1.5;
         EXPECT_LT(repainted, side * side + 4 * side * 32 * 1.5) << degrees;
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        EXPECT_TRUE(std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0)))
+            << degrees;
+    }
+}
+
+// Turning rays change nothing beyond their rim, however far their corners swing: only the tiles within
+// it are repainted, on every frame of the spin.
+TEST_F(Clips, TurningRaysRepaintOnlyWhatTheirRimEnclosesAndMatchAFullRepaint) {
+    Clip& clip = open(R"(<backdrop of="tower"/><image name="rays" src="kit/rays" x="400" y="240" w="300"
+                                rotation="0.5"/>)");
+    Node& rays = clip.child("rays");
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    for (const double degrees : {1.0, 2.0, 23.5, 45.0, 46.0, 200.0}) {
+        rays.setRotation(degrees);
+        double repainted = 0;
+        for (const Rect& area : renderer.draw(stage)) repainted += area.width() * area.height();
+        // The rim's circle with a tile's edge around, less than the turned square that holds it.
+        const double rim = 300 * 1.5 / 2;
+        EXPECT_LT(repainted, std::numbers::pi * (rim + 32) * (rim + 32)) << degrees;
         Renderer fresh(1.5);
         fresh.draw(stage);
         const Picture& whole = fresh.picture();

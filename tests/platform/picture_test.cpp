@@ -263,5 +263,32 @@ TEST(Pictures, AMirroredOrQuarterTurnedPictureKeepsEveryPixel) {
     }
 }
 
+// A stretched or turned picture is painted only as far as its ink reaches from its centre, so one whose reach
+// is known must come out as one painted whole: rays and a disc, whose corners are clear, and a portrait
+// inked to its own.
+TEST(Pictures, APictureTurnedWithinTheReachOfItsInkMatchesItPaintedWhole) {
+    const Color gold{246, 196, 69, 255};
+    const std::pair<const char*, Picture> cases[] = {
+        {"rays", Picture::of(Drawing{"kit/rays"}, 340, 340, 1.5)},
+        {"disc", Picture::of(Shape{.oval = true, .fill = gold, .fillBottom = gold}, 60, 60, 1.5)},
+        {"portrait", Picture::of(Drawing{"portraits/Beni"}, 340, 340, 1.5)}};
+    for (const auto& [name, whole] : cases) {
+        Picture inked = whole.cropped(whole.rect());
+        inked.noteInk();
+        if (name != std::string("portrait")) {
+            EXPECT_LT(inked.reach(), whole.reach() * 0.75) << name;
+        }
+        for (const Transform& place :
+             {Transform{{400, 20}, 1, 1, 37}, {{420, 300}, 1.3, 0.8, 200}, {{100, 100}, 2.5, 2.5, 0}}) {
+            for (const Color tint : {kWhite, Color{255, 230, 120, 200}}) {
+                Picture one(900, 800), other(900, 800);
+                one.draw(whole, place, tint, one.rect());
+                other.draw(inked, place, tint, other.rect());
+                EXPECT_TRUE(samePixels(one, other)) << name << " " << place.degrees;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorlane
