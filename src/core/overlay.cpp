@@ -15,8 +15,6 @@ struct Beneath {
 
 namespace {
 
-/// Words this large in the title font head a screen or a panel, as on a ribbon, or count, as on a counter.
-constexpr double kTitleSize = 19;
 /// The ticks that an overlay at rest takes to move out of the way.
 constexpr int kMoveTicks = 6;
 
@@ -60,7 +58,7 @@ void gather(const Node& node, const Overlay& self, Beneath& beneath, bool ofCont
     // A control's own pieces hide only what the control hides already, itself not among it.
     if (!ofControl && hidesWhatLiesUnder(node)) hideUnder(node.bounds(), beneath);
     if (const auto* text = std::get_if<Text>(&node.appearance().look); text && !text->words.empty()) {
-        const bool title = !ofControl && text->font == Font::title && text->size >= kTitleSize;
+        const bool title = !ofControl && text->heads();
         (title ? beneath.headings : beneath.words).push_back(node.bounds());
     }
     for (const auto& child : node.children()) gather(*child, self, beneath, ofControl);

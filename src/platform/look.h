@@ -43,6 +43,9 @@ struct Text {
 
     /// The words as a player sees them.
     std::string shown() const;
+    /// True for words that head a screen or a panel, as on a ribbon, or count, as on a counter, rather than
+    /// run in a sentence: large words in the title font.
+    bool heads() const { return font == Font::title && size >= 19 && !words.empty(); }
 };
 
 /// What an object draws itself, under its children.

@@ -101,14 +101,9 @@ std::vector<Clash> boxClashes(Stage& stage, const std::set<std::pair<const Node*
     return found;
 }
 
-/// Words that head a screen or a panel, as on a ribbon, or count, as on a counter, rather than run in a
-/// sentence.
-constexpr double kTitleSize = 19;
-
 /// What a player reads at a glance and must not lose under an overlay: a title or a member's badge.
 bool mustRead(const Node& node) {
-    if (const auto* text = std::get_if<Text>(&node.appearance().look))
-        return text->font == Font::title && text->size >= kTitleSize && !text->words.empty();
+    if (const auto* text = std::get_if<Text>(&node.appearance().look)) return text->heads();
     const Clip* clip = const_cast<Node&>(node).asClip();
     return clip && node.element()["class"] == "badge" && clip->page() > 1;
 }
