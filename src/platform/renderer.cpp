@@ -28,6 +28,15 @@ constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than 
 /// all of it on every frame. Rows go to whichever thread is free, so a slower core takes fewer.
 const int kHelpers = std::min(7, static_cast<int>(std::thread::hardware_concurrency()) - 1);
 
+/// Tells the processor that this thread waits in a loop, for a moment that another thread's work will end.
+void relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
 Color multiplied(Color a, Color b) {
     const auto product = [](int p, int q) { return static_cast<std::uint8_t>(p * q / 255); };
     return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
@@ -127,50 +136,48 @@ private:
 }  // namespace
 
 Helpers::Helpers(int count) {
+    sem_init(&wake_, 0, 0);
     for (int i = 0; i < count; ++i) threads_.emplace_back([this] { wait(); });
 }
 
 Helpers::~Helpers() {
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
+    stopping_ = true;
+    for (std::size_t i = 0; i < threads_.size(); ++i) sem_post(&wake_);
+    threads_.clear();
+    sem_destroy(&wake_);
 }
 
-void Helpers::forEach(int jobs, const std::function<void(int)>& job) {
-    {
-        const std::lock_guard lock(mutex_);
-        job_ = &job;
-        jobs_ = jobs;
-        next_ = 0;
-        ++round_;
-    }
-    wake_.notify_all();
-    serve(jobs, job);
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return busy_ == 0; });
-    job_ = nullptr;
+void Helpers::forEach(int jobs, int helping, const std::function<void(int)>& job) {
+    constexpr std::uint64_t kMostJobs = 0xffff;
+    if (jobs > static_cast<int>(kMostJobs)) throw std::length_error("too many jobs for the helpers");
+    job_ = &job;
+    done_ = 0;
+    // The job is set before the ticket that lets it be claimed.
+    ticket_ = ((ticket_.load() >> 32) + 1) << 32 | static_cast<std::uint64_t>(jobs);
+    for (int i = 0; i < std::min(helping, count()); ++i) sem_post(&wake_);
+    serve();
+    // Every job is claimed, and those not done are in the hands of threads that are running.
+    while (done_.load() < jobs) relax();
 }
 
-void Helpers::serve(int jobs, const std::function<void(int)>& job) {
-    for (int claimed = next_++; claimed < jobs; claimed = next_++) job(claimed);
+void Helpers::serve() {
+    for (std::uint64_t ticket = ticket_.load();;) {
+        const std::uint64_t next = ticket >> 16 & 0xffff;
+        if (next >= (ticket & 0xffff)) return;
+        // Read while the round lasts: once its jobs are all claimed, the job may change.
+        const auto* job = job_.load();
+        if (!ticket_.compare_exchange_weak(ticket, ticket + (1 << 16))) continue;
+        (*job)(static_cast<int>(next));
+        ++done_;
+        ticket = ticket_.load();
+    }
 }
 
 void Helpers::wait() {
-    unsigned seen = 0;
-    std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return stopping_ || (job_ && round_ != seen); });
+        if (sem_wait(&wake_) != 0) continue;  // Interrupted.
         if (stopping_) return;
-        seen = round_;
-        ++busy_;
-        const auto* job = job_;
-        const int jobs = jobs_;
-        lock.unlock();
-        serve(jobs, *job);
-        lock.lock();
-        if (--busy_ == 0) idle_.notify_all();
+        serve();
     }
 }
 
@@ -214,7 +221,11 @@ std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted)
     }
     if (rows.size() > 1 && pixels >= kSharedPixels && kHelpers > 0) {
         if (!helpers_) helpers_.emplace(kHelpers);
-        helpers_->forEach(static_cast<int>(rows.size()), [&](int row) { repaintRow(rows[row], repainted); });
+        // A helper for each share of the pixels beyond the first.
+        const int helping =
+            std::min(static_cast<int>(rows.size()) - 1, static_cast<int>(pixels / kSharedPixels));
+        helpers_->forEach(static_cast<int>(rows.size()), helping,
+                          [&](int row) { repaintRow(rows[row], repainted); });
     } else {
         for (const auto& row : rows) repaintRow(row, repainted);
     }
@@ -224,7 +235,10 @@ std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted)
 }
 
 void Renderer::repaintRow(std::span<const Rect> areas, const Repainted& repainted) {
-    std::vector<const Stroke*> crossing;
+    // Each thread keeps its lists from row to row and frame to frame: the threads that share a frame would
+    // otherwise wait on one another for the heap.
+    thread_local std::vector<const Stroke*> crossing;
+    crossing.clear();
     const double top = areas.front().top;
     const double bottom = areas.front().bottom;
     for (const Stroke& stroke : strokes_) {
@@ -474,7 +488,8 @@ bool Renderer::hidesBeneath(const Stroke& stroke) {
 void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strokes) {
     // What an opaque stroke hides is not painted, so a stretch is cut where one that spans its height begins
     // or ends: between two curtains, say, and beneath each.
-    std::vector<double> cuts{area.left, area.right};
+    thread_local std::vector<double> cuts;
+    cuts.assign({area.left, area.right});
     for (const Stroke* stroke : strokes) {
         const Rect& hider = stroke->area;
         if (hider.top > area.top || hider.bottom < area.bottom || !hidesBeneath(*stroke)) continue;

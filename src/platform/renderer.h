@@ -1,9 +1,10 @@
 #pragma once
 
+#include <semaphore.h>
+
 #include <atomic>
-#include <condition_variable>
+#include <cstdint>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <span>
@@ -20,28 +21,34 @@ class Clip;
 class Node;
 class Stage;
 
-/// Threads that share out numbered jobs with the one that asks, and return when all are done. A thread that
-/// wakes late finds nothing left to do, so a frame never waits for a busy processor.
+/// Threads that share out numbered jobs with the one that asks, and return when all are done. The one that
+/// asks takes no lock and never sleeps for the others, and wakes no more of them than it has work for: on a
+/// busy processor, a thread that sleeps, or one woken beside it, may cost it a whole scheduler tick, longer
+/// than a frame. A thread that wakes late finds nothing left to do.
 class Helpers {
 public:
     explicit Helpers(int count);
     ~Helpers();
 
-    void forEach(int jobs, const std::function<void(int)>& job);
+    int count() const { return static_cast<int>(threads_.size()); }
+    /// Runs `job` for each number below `jobs`, with as many as `helping` of the threads.
+    void forEach(int jobs, int helping, const std::function<void(int)>& job);
 
 private:
-    void serve(int jobs, const std::function<void(int)>& job);
+    /// Does jobs until none is left unclaimed.
+    void serve();
+    /// Sleeps until woken, and helps, again and again.
     void wait();
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    const std::function<void(int)>* job_ = nullptr;
-    int jobs_ = 0;
-    std::atomic<int> next_ = 0;
-    int busy_ = 0;
-    unsigned round_ = 0;
-    bool stopping_ = false;
+    /// The round in its upper half, then the next job and the number of jobs. A job is claimed by moving the
+    /// next job on, which fails for a thread that still looks at a round that is over.
+    std::atomic<std::uint64_t> ticket_ = 0;
+    std::atomic<const std::function<void(int)>*> job_ = nullptr;
+    std::atomic<int> done_ = 0;
+    /// Counts the wake-ups asked for, each taken by one thread; a thread that was busy takes it later, to no
+    /// harm.
+    sem_t wake_;
+    std::atomic<bool> stopping_ = false;
     std::vector<std::jthread> threads_;
 };
 

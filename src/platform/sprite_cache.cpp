@@ -85,8 +85,11 @@ SpriteCache::SpriteCache(Budget budget) : budget_(budget), painted_(kPaintedLook
     // its faults and a call to give them back.
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
-    // Threads that rasterise would each keep a heap of their own, which the game's would not reuse.
-    mallopt(M_ARENA_MAX, 1);
+    // Threads that rasterise would each keep a heap of their own, which the game's would not reuse. With one
+    // heap for all, though, a frame would often wait for the thread that paints ahead to let go of it, and
+    // on a busy processor be woken a scheduler tick later: two keep most of that wait away, at the cost of
+    // about a megabyte.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 
