@@ -74,6 +74,22 @@ void Picture::noteInk() {
         farthest = std::max(farthest, std::hypot(dx, dy));
     }
     reach_ = farthest;
+    if (!opaque_) opaqueBand_ = middleBand();
+}
+
+Rect Picture::middleBand() const {
+    const auto solid = [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; };
+    const int middle = height_ / 2;
+    const std::uint32_t* line = row(middle);
+    int left = width_ / 2, right = width_ / 2;
+    if (height_ == 0 || !solid(line[left])) return {};
+    while (left > 0 && solid(line[left - 1])) --left;
+    while (right < width_ && solid(line[right])) ++right;
+    const auto wholeRow = [&](int y) { return std::all_of(row(y) + left, row(y) + right, solid); };
+    int top = middle, bottom = middle + 1;
+    while (top > 0 && wholeRow(top - 1)) --top;
+    while (bottom < height_ && wholeRow(bottom)) ++bottom;
+    return {1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom};
 }
 
 Rect Picture::inkedBox() const {

@@ -48,6 +48,9 @@ public:
     const std::uint32_t* row(int y) const { return const_cast<Picture*>(this)->row(y); }
     /// True when nothing shows through anywhere. Known once `noteInk` has looked.
     bool opaque() const { return opaque_; }
+    /// Rows through its middle through which nothing shows, as wide as the middle row's opaque run: all of a
+    /// box with round corners but the rows of its corners. Known once `noteInk` has looked; until then, none.
+    Rect opaqueBand() const { return opaque_ ? rect() : opaqueBand_; }
     /// How far from its centre, in pixels, all that is not clear lies: rays or a wheel reach no further than
     /// their rim, however they are turned. Known once `noteInk` has looked; until then, its corners.
     double reach() const { return reach_ ? *reach_ : std::hypot(width_, height_) / 2; }
@@ -78,6 +81,7 @@ private:
         : width_(width), height_(height), stride_(width), pixels_(std::size_t{1} * width * height) {}
 
     std::uint32_t* start() { return borrowed_ ? borrowed_ : pixels_.data(); }
+    Rect middleBand() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -85,6 +89,7 @@ private:
     std::vector<std::uint32_t, pages::Allocator<std::uint32_t>> pixels_;
     std::uint32_t* borrowed_ = nullptr;
     bool opaque_ = false;
+    Rect opaqueBand_;
     std::optional<double> reach_;
 };
 

@@ -196,7 +196,7 @@ void Renderer::drawInto(Picture canvas) {
 std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted) {
     previous_.clear();
     for (const Stroke& stroke : strokes_) previous_.emplace_back(stroke);
-    strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect()});
+    strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect(), picture_.rect()});
     pressed_ = stage.pressed();
     focus_ = stage.focus();
     seenBefore_.swap(seen_);
@@ -315,8 +315,9 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
     if (const auto* shape = std::get_if<Shape>(&look);
         shape && isFlat(*shape) && context.place.degrees == 0) {
         if (!marking_) {
-            strokes_.push_back(
-                {nullptr, {}, multiplied(shape->fill, color), nearest(extent).intersection(context.clip)});
+            const Color fill = multiplied(shape->fill, color);
+            const Rect area = nearest(extent).intersection(context.clip);
+            strokes_.push_back({nullptr, {}, fill, area, fill.a == 255 ? area : Rect{}});
         }
         return;
     }
@@ -405,7 +406,8 @@ bool Renderer::addWideBox(const Shape& shape, Size box, double scale, Color colo
 void Renderer::addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
                          const Rect& clip) {
     const Rect area = outwards(place.apply(sprite->picture.rect())).intersection(clip);
-    if (!area.empty()) strokes_.push_back({sprite, place, color, area});
+    if (!area.empty())
+        strokes_.push_back({sprite, place, color, area, hiddenBy(*sprite, place, color, area)});
 }
 
 Renderer::PastStroke::PastStroke(const Stroke& stroke)
@@ -434,7 +436,7 @@ std::vector<Rect> Renderer::damage() const {
         const auto same = std::find(old, horizon, strokes_[i]);
         if (same == horizon) continue;
         kept[i] = true;
-        if (hidesBeneath(strokes_[i])) covers.emplace_back(i, strokes_[i].area);
+        if (!strokes_[i].hides.empty()) covers.emplace_back(i, strokes_[i].hides);
         old = same + 1;
     }
     // Covers that lie above a level, the topmost first.
@@ -480,9 +482,19 @@ std::vector<Rect> Renderer::damage() const {
     return tiles.strips();
 }
 
-bool Renderer::hidesBeneath(const Stroke& stroke) {
-    const bool opaque = !stroke.sprite || (stroke.sprite->picture.opaque() && stroke.place.keepsPixels());
-    return opaque && stroke.color.a == 255;
+Rect Renderer::hiddenBy(const Sprite& sprite, const Transform& place, Color color, const Rect& area) {
+    const Rect band = sprite.picture.opaqueBand();
+    if (color.a != 255 || band.empty() || place.degrees != 0) return {};
+    if (place.keepsPixels()) return place.apply(band).intersection(area);
+    // A stretched picture's samples blend the pixels around their point, so its edge rows and columns may
+    // let some of what lies beneath show.
+    const double margin = Picture::kSampledReach;
+    const Rect inside =
+        place.apply(Rect{band.left + margin, band.top + margin, band.right - margin, band.bottom - margin});
+    if (inside.empty()) return {};
+    return Rect{std::ceil(inside.left), std::ceil(inside.top), std::floor(inside.right),
+                std::floor(inside.bottom)}
+        .intersection(area);
 }
 
 void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strokes) {
@@ -491,8 +503,8 @@ void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strok
     thread_local std::vector<double> cuts;
     cuts.assign({area.left, area.right});
     for (const Stroke* stroke : strokes) {
-        const Rect& hider = stroke->area;
-        if (hider.top > area.top || hider.bottom < area.bottom || !hidesBeneath(*stroke)) continue;
+        const Rect& hider = stroke->hides;
+        if (hider.empty() || hider.top > area.top || hider.bottom < area.bottom) continue;
         for (const double x : {hider.left, hider.right})
             if (x > area.left && x < area.right) cuts.push_back(x);
     }
@@ -501,7 +513,7 @@ void Renderer::repaint(const Rect& area, const std::vector<const Stroke*>& strok
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const Rect piece{cuts[i - 1], area.top, cuts[i], area.bottom};
         const auto hidesAll = [&piece](const Stroke* stroke) {
-            return hidesBeneath(*stroke) && stroke->area.intersection(piece) == piece;
+            return stroke->hides.intersection(piece) == piece;
         };
         const auto lowest = std::find_if(strokes.rbegin(), strokes.rend(), hidesAll).base() - 1;
         for (const Stroke* stroke : std::span(lowest, strokes.end())) {

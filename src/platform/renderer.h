@@ -84,6 +84,7 @@ private:
         Transform place;
         Color color;
         Rect area;
+        Rect hides;  ///< The part of its area where nothing beneath it shows.
 
         bool operator==(const Stroke&) const = default;
     };
@@ -125,8 +126,9 @@ private:
     void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
                    const Rect& clip);
     std::vector<Rect> damage() const;
-    /// True for a stroke that hides all that lies beneath it.
-    static bool hidesBeneath(const Stroke& stroke);
+    /// Where a sprite placed so, and so tinted, hides all that lies beneath it, within `area`: what a sprite
+    /// of a box with round corners hides but for the rows of its corners, for one.
+    static Rect hiddenBy(const Sprite& sprite, const Transform& place, Color color, const Rect& area);
     void repaintRow(std::span<const Rect> areas, const Repainted& repainted);
     void repaint(const Rect& area, const std::vector<const Stroke*>& strokes);
 

@@ -334,6 +334,31 @@ TEST_F(Clips, WhatChangesUnderAnOpaqueCoverIsNotRepaintedAndShowsOnceUncovered) 
     }
 }
 
+// A panel's box has round corners, yet hides what lies beneath all but its corners: so what moves under it
+// costs no repaint, and while it grows nothing beneath it is painted, to the same pixels.
+TEST_F(Clips, WhatChangesUnderARoundedOpaqueBoxIsNotRepaintedAndAGrowingOneHidesAsMuch) {
+    Clip& clip = open(
+        R"(<backdrop of="tower"/><button name="bt" x="400" y="240">OK</button>
+           <box name="cover" x="400" y="240" w="500" h="300" radius="22" fill="plum" stroke="ink" line="3"/>)");
+    Renderer renderer(1.5);
+    renderer.draw(stage);
+    clip.child("bt").moveBy({20.3, 5});
+    EXPECT_TRUE(renderer.draw(stage).empty());
+    const auto same = [&] {
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        const Picture& whole = fresh.picture();
+        return std::equal(whole.row(0), whole.row(whole.height()), renderer.picture().row(0));
+    };
+    EXPECT_TRUE(same());
+    for (const double scale : {1.05, 1.1, 0.93}) {
+        clip.child("cover").setScale(scale);
+        clip.child("bt").moveBy({-3, 0});
+        renderer.draw(stage);
+        EXPECT_TRUE(same()) << scale;
+    }
+}
+
 // Checks judge the screen at rest by comparing two pictures, so each look is drawn at its own scale: one
 // stretched from a near scale, until the thread that paints ahead is done, would make the two differ by
 // that thread's timing.
