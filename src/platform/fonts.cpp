@@ -25,6 +25,7 @@ constexpr int kEmojiDrawingsKept = 16;
 constexpr std::size_t kMostWidthsKept = 3000;
 constexpr std::size_t kMostPens = 8;  ///< Sizes and outlines kept open for each typeface.
 constexpr SDL_Color kInk{255, 255, 255, 255};
+constexpr SDL_Color kClear{0, 0, 0, 0};
 
 constexpr std::array kFiles = {"opentype/cabin/Cabin-SemiBold.otf", "opentype/cabin/Cabin-Bold.otf",
                                "opentype/league-spartan/LeagueSpartan-ExtraBold.otf",
@@ -158,7 +159,19 @@ Letters letters(Font font, const std::string& words, int pixels, int outline) {
     }
     // Outlined letters lie as the plain ones do, with the outline's width more all round.
     if (outline > 0) pen = face(font).pen(pixels, outline);
-    return {Picture::take(TTF_RenderUTF8_Blended(pen, words.c_str(), kInk)), baseline + outline};
+    // Each pixel's index is its coverage: a quarter of the memory of white letters, which a new text's
+    // frame would otherwise take fresh from the system and fill twice over.
+    Letters letters;
+    letters.surface.reset(TTF_RenderUTF8_Shaded(pen, words.c_str(), kInk, kClear));
+    letters.baseline = baseline + outline;
+    if (const SDL_Surface* shaded = letters.surface.get())
+        letters.coverage = {static_cast<const std::uint8_t*>(shaded->pixels), shaded->w, shaded->h,
+                            shaded->pitch};
+    return letters;
+}
+
+void Letters::Free::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
 }
 
 Picture emoji(const std::string& words, int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,14 @@ bool canDraw(Font font, const std::string& words);
 double width(Font font, const std::string& words);
 double capHeight(Font font);
 
-/// White letters, and how far down their baseline lies.
+/// What letters cover of each pixel, and how far down their baseline lies.
 struct Letters {
-    Picture picture;
+    struct Free {
+        void operator()(SDL_Surface* surface) const;
+    };
+
+    std::unique_ptr<SDL_Surface, Free> surface;
+    Coverage coverage;
     int baseline = 0;
 };
 

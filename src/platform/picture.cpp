@@ -21,6 +21,21 @@ VORLANE_WIDE void premultiply(std::uint32_t* __restrict to, const std::uint32_t*
     }
 }
 
+/// The box around the pixels that are not zero, of rows that `rowAt` finds.
+template <class Rows>
+Rect boxAround(int width, int height, const Rows& rowAt) {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = rowAt(y);
+        if (std::accumulate(line, line + width, 0u, std::bit_or()) == 0) continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+        for (int x = 0; x < left; ++x) left = line[x] ? x : left;
+        for (int x = width; x > right; --x) right = line[x - 1] ? x : right;
+    }
+    return bottom > 0 ? Rect{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom} : Rect{};
+}
+
 }  // namespace
 
 Picture Picture::over(std::uint32_t* pixels, int width, int height, int stride) {
@@ -93,16 +108,12 @@ Rect Picture::middleBand() const {
 }
 
 Rect Picture::inkedBox() const {
-    int left = width_, top = height_, right = 0, bottom = 0;
-    for (int y = 0; y < height_; ++y) {
-        const std::uint32_t* line = row(y);
-        if (std::accumulate(line, line + width_, 0u, std::bit_or()) == 0) continue;
-        top = std::min(top, y);
-        bottom = y + 1;
-        for (int x = 0; x < left; ++x) left = line[x] ? x : left;
-        for (int x = width_; x > right; --x) right = line[x - 1] ? x : right;
-    }
-    return bottom > 0 ? Rect{1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom} : Rect{};
+    return boxAround(width_, height_, [this](int y) { return row(y); });
+}
+
+Rect inkedBox(const Coverage& coverage) {
+    return boxAround(coverage.width, coverage.height,
+                     [&](int y) { return coverage.pixels + std::ptrdiff_t{1} * y * coverage.pitch; });
 }
 
 Picture Picture::cropped(const Rect& box) const {

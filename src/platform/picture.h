@@ -15,6 +15,18 @@ struct SDL_Surface;
 
 namespace vorlane {
 
+/// How much of each pixel a shape such as a line of letters covers, from 0 to 255, in rows `pitch` bytes
+/// apart: a quarter of the memory of the same shape as a picture.
+struct Coverage {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int pitch = 0;
+};
+
+/// The box around all that a coverage covers.
+Rect inkedBox(const Coverage& coverage);
+
 /// Pixels in memory, as 0xAARRGGBB with the colour already multiplied by the alpha.
 class Picture {
 public:
@@ -63,6 +75,9 @@ public:
 
     /// Blends a colour over the whole pixels of `area`.
     void fill(const Rect& area, Color color);
+    /// Blends `ink` where `coverage` covers, as white letters tinted by it would blend, with its top left
+    /// corner at the pixel `left`, `top`.
+    void fill(const Coverage& coverage, int left, int top, Color ink);
     /// Blends a picture over the whole pixels of `area`; `place` takes its pixels to this one's.
     void draw(const Picture& source, const Transform& place, Color tint, const Rect& area);
     void draw(const Picture& source, Point corner, Color tint = kWhite) {

@@ -1,6 +1,7 @@
 // The members of Picture that paint on it: the loops in which a frame's time goes.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -26,6 +27,11 @@ bool onlyFades(Color tint) {
     return tint.r == 255 && tint.g == 255 && tint.b == 255;
 }
 
+/// A pixel as drawn with a tint: faded, or multiplied channel by channel.
+std::uint32_t tinted(std::uint32_t p, Color tint) {
+    return onlyFades(tint) ? pixel::scaled(p, pixel::weightOf(tint.a)) : pixel::tinted(p, pixel::of(tint));
+}
+
 /// Branch-free loops, so that the compiler can vectorise them.
 VORLANE_WIDE void blendRow(std::uint32_t* __restrict to, const std::uint32_t* __restrict from, int count,
                            Color tint) {
@@ -46,6 +52,11 @@ VORLANE_WIDE void blendRow(std::uint32_t* to, std::uint32_t colour, int count) {
     } else if (colour != 0) {
         for (int i = 0; i < count; ++i) to[i] = pixel::over(colour, to[i]);
     }
+}
+
+VORLANE_WIDE void coverRow(std::uint32_t* __restrict to, const std::uint8_t* __restrict coverage, int count,
+                           const std::uint32_t* __restrict inks) {
+    for (int i = 0; i < count; ++i) to[i] = pixel::over(inks[coverage[i]], to[i]);
 }
 
 /// Out of line, where it stays a plain loop: vectorised, it is slower.
@@ -122,10 +133,7 @@ private:
         return blend(at(0, 0), at(1, 0), at(0, 1), at(1, 1), p.u, p.v);
     }
 
-    std::uint32_t tinted(std::uint32_t p) const {
-        return onlyFades(tint_) ? pixel::scaled(p, pixel::weightOf(tint_.a))
-                                : pixel::tinted(p, pixel::of(tint_));
-    }
+    std::uint32_t tinted(std::uint32_t p) const { return vorlane::tinted(p, tint_); }
 
     /// The first and the last column of the source that some samples read.
     std::pair<int, int> columns(Fixed first, int count) const {
@@ -185,6 +193,20 @@ void Picture::fill(const Rect& area, Color color) {
     const Span span(area.intersection(rect()));
     for (int y = span.top; y < span.bottom && span.left < span.right; ++y)
         blendRow(row(y) + span.left, pixel::of(color), span.right - span.left);
+}
+
+void Picture::fill(const Coverage& coverage, int left, int top, Color ink) {
+    const Span span(Rect{1.0 * left, 1.0 * top, 1.0 * (left + coverage.width), 1.0 * (top + coverage.height)}
+                        .intersection(rect()));
+    if (span.left >= span.right) return;
+    // The ink for each of the 256 coverages, as white letters of that coverage come out tinted.
+    std::array<std::uint32_t, 256> inks{};
+    for (std::uint32_t c = 0; c < inks.size(); ++c)
+        inks[c] = tinted(pixel::premultiplied(c << 24 | 0xFFFFFF), ink);
+    for (int y = span.top; y < span.bottom; ++y) {
+        const std::uint8_t* line = coverage.pixels + std::ptrdiff_t{1} * (y - top) * coverage.pitch;
+        coverRow(row(y) + span.left, line + (span.left - left), span.right - span.left, inks.data());
+    }
 }
 
 void Picture::draw(const Picture& source, const Transform& place, Color tint, const Rect& area) {

@@ -82,27 +82,57 @@ int lineWidth(const Text& text, const std::string& line, int pixels) {
     return width;
 }
 
-/// Draws one line with its start on the baseline at `start`. Each picture of letters is let go once it is
-/// drawn, so that the next is set in the memory it leaves.
-void paintLine(Picture& into, const Text& text, const std::string& line, int pixels, Point start) {
+/// Something that a text's picture shows, set before the picture is made so that it is made only as large
+/// as its ink: a run's letters in one ink, or an emoji, with its top left corner at a pixel of the text.
+struct Mark {
+    Rect inked() const {
+        const Rect box = emoji.width() > 0 ? emoji.inkedBox() : inkedBox(letters.coverage);
+        if (box.empty()) return box;
+        return {box.left + left, box.top + top, box.right + left, box.bottom + top + drop};
+    }
+
+    void drawOn(Picture& into, int intoLeft, int intoTop) const {
+        if (emoji.width() > 0) return into.draw(emoji, Point{1.0 * (left - intoLeft), 1.0 * (top - intoTop)});
+        if (drop > 0) into.fill(letters.coverage, left - intoLeft, top - intoTop + drop, ink);
+        into.fill(letters.coverage, left - intoLeft, top - intoTop, ink);
+    }
+
+    fonts::Letters letters;
+    Picture emoji;
+    Color ink;
+    int left = 0;
+    int top = 0;
+    int drop = 0;  ///< An outline is drawn twice, first this much lower.
+};
+
+/// Sets one line from the pixel `left` on the row `baseline`.
+void setLine(std::vector<Mark>& marks, const Text& text, const std::string& line, int pixels, int left,
+             int baseline) {
     const int outline = text.outline.a > 0 ? std::max(1, rounded(pixels * kOutlineWidth)) : 0;
-    double x = start.x;
+    int x = left;
     for (const fonts::Run& run : fonts::runs(text.font, std::string(trimmed(line)))) {
         if (run.emoji) {
-            const Picture emoji = fonts::emoji(run.words, rounded(pixels * kEmojiHeight));
+            Picture emoji = fonts::emoji(run.words, rounded(pixels * kEmojiHeight));
             const int top = rounded((fonts::capHeight(text.font) * pixels + emoji.height()) / 2);
-            into.draw(emoji, Point{x, start.y - top});
-            x += emoji.width();
+            const int width = emoji.width();
+            marks.push_back({.emoji = std::move(emoji), .left = x, .top = baseline - top});
+            x += width;
             continue;
         }
         if (outline > 0) {
-            const auto edge = fonts::letters(text.font, run.words, pixels, outline);
-            for (int drop : {(outline + 1) / 2, 0})
-                into.draw(edge.picture, Point{x - outline, start.y - edge.baseline + drop}, text.outline);
+            fonts::Letters edge = fonts::letters(text.font, run.words, pixels, outline);
+            const int top = baseline - edge.baseline;
+            marks.push_back({.letters = std::move(edge),
+                             .ink = text.outline,
+                             .left = x - outline,
+                             .top = top,
+                             .drop = (outline + 1) / 2});
         }
-        const auto face = fonts::letters(text.font, run.words, pixels);
-        into.draw(face.picture, Point{x, start.y - face.baseline}, text.color);
-        x += face.picture.width();
+        fonts::Letters face = fonts::letters(text.font, run.words, pixels);
+        const int top = baseline - face.baseline;
+        const int width = face.coverage.width;
+        marks.push_back({.letters = std::move(face), .ink = text.color, .left = x, .top = top});
+        x += width;
     }
 }
 
@@ -144,16 +174,23 @@ Sprite paintText(const Text& text, Size box, double scale) {
     for (const std::string& line : block.lines) widths.push_back(lineWidth(text, line, pixels));
     const int widest = widths.empty() ? 0 : std::ranges::max(widths);
 
-    Sprite sprite{Picture(widest + 2 * margin, rounded(block.height * scale) + 2 * margin),
-                  {(box.width * scale - widest) * share(text.across) - box.width * scale / 2 - margin,
-                   ((box.height - block.height) * share(text.down) - box.height / 2) * scale - margin}};
+    std::vector<Mark> marks;
     double top = 0;
     for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        paintLine(
-            sprite.picture, text, block.lines[i], pixels,
-            {std::round((widest - widths[i]) * share(text.across)) + margin, std::round(top) + baseline});
+        setLine(marks, text, block.lines[i], pixels,
+                rounded((widest - widths[i]) * share(text.across)) + margin, rounded(top) + baseline);
         top += block.size * kLinePitch * scale;
     }
+    // The picture holds only the ink, within the margins, rather than copying it out of a larger one.
+    const Rect whole{0, 0, widest + 2.0 * margin, rounded(block.height * scale) + 2.0 * margin};
+    Rect inked;
+    for (const Mark& mark : marks) inked = inked.united(mark.inked().intersection(whole));
+    Sprite sprite{Picture(static_cast<int>(inked.width()), static_cast<int>(inked.height())),
+                  Point{(box.width * scale - widest) * share(text.across) - box.width * scale / 2 - margin,
+                        ((box.height - block.height) * share(text.down) - box.height / 2) * scale - margin} +
+                      Point{inked.left, inked.top}};
+    for (const Mark& mark : marks)
+        mark.drawOn(sprite.picture, static_cast<int>(inked.left), static_cast<int>(inked.top));
     return sprite;
 }
 

@@ -590,6 +590,34 @@ TEST(Typesetting, ANameBreaksAtItsHyphenAndShrinkingStopsAtThirteenWhereThatFits
     EXPECT_EQ(typeset({.words = "Homem-Pipoca", .font = Font::bold, .size = 13.4}, {90, 16}).size, 13);
 }
 
+// A text's picture holds its ink and no clear margin around it, where its box places it.
+TEST(Typesetting, ATextIsPaintedAsLargeAsItsInkWhereItsBoxPlacesIt) {
+    constexpr double kScale = 2;
+    constexpr Size kBox{300, 60};
+    const Text plain{.words = "Eu também não gosto de reinar", .size = 20};
+    Text outlined = plain;
+    outlined.outline = {0, 0, 0, 255};
+    Text twoLines{.words = "ÁRBITRO\nçãõ fffi 👑", .size = 22, .across = Align::start};
+    for (const Text& text : {plain, outlined, twoLines}) {
+        const Sprite sprite = paintText(text, kBox, kScale);
+        const Picture& picture = sprite.picture;
+        ASSERT_GT(picture.width(), 0) << text.words;
+        EXPECT_EQ(picture.inkedBox(), picture.rect()) << text.words;
+        // Within the box, and centred in it or at its start as the text asks, give or take the letters'
+        // tails and accents.
+        const Rect inked{sprite.corner.x, sprite.corner.y, sprite.corner.x + picture.width(),
+                         sprite.corner.y + picture.height()};
+        const Rect box = Rect::around({}, {kBox.width * kScale, kBox.height * kScale});
+        EXPECT_EQ(box.intersection(inked), inked) << text.words;
+        EXPECT_NEAR(inked.centre().y, 0, 8) << text.words;
+        if (text.across == Align::start) {
+            EXPECT_NEAR(inked.left, box.left, 4) << text.words;
+        } else {
+            EXPECT_NEAR(inked.centre().x, 0, 3) << text.words;
+        }
+    }
+}
+
 // A text's picture is as wide as its widest line's letters, which are measured before they are drawn.
 TEST(Typesetting, LettersMeasureAsWideAsTheyAreDrawn) {
     for (const Font font : {Font::body, Font::bold, Font::title, Font::logo}) {
@@ -597,7 +625,7 @@ TEST(Typesetting, LettersMeasureAsWideAsTheyAreDrawn) {
             for (const std::string words :
                  {"Eu também não gosto de reinar", "Ação!", "ÁRBITRO", "fi ff 1/2"}) {
                 EXPECT_EQ(fonts::lettersWidth(font, words, pixels),
-                          fonts::letters(font, words, pixels).picture.width())
+                          fonts::letters(font, words, pixels).coverage.width)
                     << words << " at " << pixels;
             }
         }
