@@ -185,17 +185,4 @@ Picture emoji(const std::string& words, int height) {
     return full.height() == 0 ? full : full.resized(full.width() * height / full.height(), height);
 }
 
-int lettersWidth(Font font, const std::string& words, int pixels) {
-    int width = 0;
-    TTF_SizeUTF8(face(font).pen(pixels, 0), words.c_str(), &width, nullptr);
-    return width;
-}
-
-int emojiWidth(const std::string& words, int height) {
-    int width = 0;
-    int full = 0;
-    TTF_SizeUTF8(emojiFont(), words.c_str(), &width, &full);
-    return full == 0 ? 0 : width * height / full;
-}
-
 }  // namespace vorlane::fonts

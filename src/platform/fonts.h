@@ -37,8 +37,5 @@ struct Letters {
 /// Draws letters `pixels` high, or, with an `outline`, their outline that many pixels wide.
 Letters letters(Font font, const std::string& words, int pixels, int outline = 0);
 Picture emoji(const std::string& words, int height);
-/// How wide those come out, in pixels, without drawing them.
-int lettersWidth(Font font, const std::string& words, int pixels);
-int emojiWidth(const std::string& words, int height);
 
 }  // namespace vorlane::fonts

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
+#include <span>
 
 #include "platform/fonts.h"
 #include "platform/strings.h"
@@ -72,16 +74,6 @@ int rounded(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-/// How wide a line comes out, in pixels.
-int lineWidth(const Text& text, const std::string& line, int pixels) {
-    int width = 0;
-    for (const fonts::Run& run : fonts::runs(text.font, std::string(trimmed(line)))) {
-        width += run.emoji ? fonts::emojiWidth(run.words, rounded(pixels * kEmojiHeight))
-                           : fonts::lettersWidth(text.font, run.words, pixels);
-    }
-    return width;
-}
-
 /// Something that a text's picture shows, set before the picture is made so that it is made only as large
 /// as its ink: a run's letters in one ink, or an emoji, with its top left corner at a pixel of the text.
 struct Mark {
@@ -105,11 +97,10 @@ struct Mark {
     int drop = 0;  ///< An outline is drawn twice, first this much lower.
 };
 
-/// Sets one line from the pixel `left` on the row `baseline`.
-void setLine(std::vector<Mark>& marks, const Text& text, const std::string& line, int pixels, int left,
-             int baseline) {
+/// Sets one line from the pixel 0 on the row `baseline`, and returns how wide it came out.
+int setLine(std::vector<Mark>& marks, const Text& text, const std::string& line, int pixels, int baseline) {
     const int outline = text.outline.a > 0 ? std::max(1, rounded(pixels * kOutlineWidth)) : 0;
-    int x = left;
+    int x = 0;
     for (const fonts::Run& run : fonts::runs(text.font, std::string(trimmed(line)))) {
         if (run.emoji) {
             Picture emoji = fonts::emoji(run.words, rounded(pixels * kEmojiHeight));
@@ -134,6 +125,7 @@ void setLine(std::vector<Mark>& marks, const Text& text, const std::string& line
         marks.push_back({.letters = std::move(face), .ink = text.color, .left = x, .top = top});
         x += width;
     }
+    return x;
 }
 
 }  // namespace
@@ -169,17 +161,21 @@ Sprite paintText(const Text& text, Size box, double scale) {
     const int margin = pixels * 2 / 5 + 2;  // Room for accents, tails and the outline.
     const int baseline = margin + rounded(pixels * (1 + fonts::capHeight(text.font)) / 2);
 
-    // The lines are measured first, as the widest sets the picture's width, and then drawn straight in.
-    std::vector<int> widths;
-    for (const std::string& line : block.lines) widths.push_back(lineWidth(text, line, pixels));
-    const int widest = widths.empty() ? 0 : std::ranges::max(widths);
-
+    // Each line is set, and so measured, before any is placed: the widest sets where the others lie.
     std::vector<Mark> marks;
+    std::vector<std::pair<std::size_t, int>> lines;  // Where each line's marks begin, and its width.
     double top = 0;
-    for (std::size_t i = 0; i < block.lines.size(); ++i) {
-        setLine(marks, text, block.lines[i], pixels,
-                rounded((widest - widths[i]) * share(text.across)) + margin, rounded(top) + baseline);
+    for (const std::string& line : block.lines) {
+        const std::size_t first = marks.size();
+        lines.emplace_back(first, setLine(marks, text, line, pixels, rounded(top) + baseline));
         top += block.size * kLinePitch * scale;
+    }
+    const int widest = lines.empty() ? 0 : std::ranges::max(lines | std::views::values);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto [first, width] = lines[i];
+        const std::size_t end = i + 1 < lines.size() ? lines[i + 1].first : marks.size();
+        for (Mark& mark : std::span(marks).subspan(first, end - first))
+            mark.left += rounded((widest - width) * share(text.across)) + margin;
     }
     // The picture holds only the ink, within the margins, rather than copying it out of a larger one.
     const Rect whole{0, 0, widest + 2.0 * margin, rounded(block.height * scale) + 2.0 * margin};

@@ -618,21 +618,5 @@ TEST(Typesetting, ATextIsPaintedAsLargeAsItsInkWhereItsBoxPlacesIt) {
     }
 }
 
-// A text's picture is as wide as its widest line's letters, which are measured before they are drawn.
-TEST(Typesetting, LettersMeasureAsWideAsTheyAreDrawn) {
-    for (const Font font : {Font::body, Font::bold, Font::title, Font::logo}) {
-        for (const int pixels : {11, 24, 48, 97}) {
-            for (const std::string words :
-                 {"Eu também não gosto de reinar", "Ação!", "ÁRBITRO", "fi ff 1/2"}) {
-                EXPECT_EQ(fonts::lettersWidth(font, words, pixels),
-                          fonts::letters(font, words, pixels).coverage.width)
-                    << words << " at " << pixels;
-            }
-        }
-    }
-    const std::string emoji = "👑";
-    EXPECT_EQ(fonts::emojiWidth(emoji, 40), fonts::emoji(emoji, 40).width());
-}
-
 }  // namespace
 }  // namespace vorlane
