@@ -53,16 +53,23 @@ struct Face {
         auto known = std::find_if(pens.begin(), last, [&](const Pen& pen) {
             return pen.pixels == pixels && pen.outline == outline;
         });
-        if (known == last) {
-            // The one used the longest ago makes way.
-            known =
-                opened < pens.size() ? pens.begin() + static_cast<std::ptrdiff_t>(opened++) : pens.end() - 1;
-            if (known->font) TTF_CloseFont(known->font);
-            TTF_Font* font = open(SDL_RWFromConstMem(file, static_cast<int>(bytes)), path, pixels);
+        if (known == last && opened < pens.size()) {
+            known = pens.begin() + static_cast<std::ptrdiff_t>(opened++);
+            known->font = open(SDL_RWFromConstMem(file, static_cast<int>(bytes)), path, pixels);
             // Letters placed between pixels would be drawn afresh every time; the ruler keeps them there.
-            TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-            TTF_SetFontOutline(font, outline);
-            *known = {pixels, outline, font};
+            TTF_SetFontHinting(known->font, TTF_HINTING_LIGHT);
+        } else if (known == last) {
+            // The one used the longest ago takes the new size. A font opened afresh would first have to
+            // study the whole typeface again to hint its letters, which costs a new text several times
+            // what drawing its letters does.
+            known = pens.end() - 1;
+            if (TTF_SetFontSize(known->font, pixels) != 0)
+                throw std::runtime_error("cannot size the font " + path);
+        }
+        if (known->pixels != pixels || known->outline != outline) {
+            TTF_SetFontOutline(known->font, outline);
+            known->pixels = pixels;
+            known->outline = outline;
         }
         std::rotate(pens.begin(), known, known + 1);
         return pens.front().font;
