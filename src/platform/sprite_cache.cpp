@@ -23,7 +23,7 @@ constexpr double kMostStretch = 1.25;
 constexpr double kMostShrink = 0.5;
 constexpr double kMostStretchAwhile = 2;     ///< For a drawing, until it is painted at its scale.
 constexpr int kSteadyFrames = 10;            ///< A scale held this long is the object's own for now.
-constexpr std::size_t kPaintedLooks = 4096;  ///< Looks whose last scale is kept.
+constexpr std::size_t kPaintedLooks = 4096;  ///< Looks whose last scales are kept.
 constexpr std::size_t kMostForeseen = 256;   ///< Drawings waiting to be painted ahead, at most.
 /// What drawings painted ahead, and not shown yet, may take: they are dropped before any that was shown.
 constexpr std::size_t kAheadBytes = 4 << 20;
@@ -134,10 +134,12 @@ std::shared_ptr<const Sprite> SpriteCache::get(const Look& look, Size box, doubl
 
 void SpriteCache::want(const Look& look, Size box, double scale, bool grey) {
     // One that is shown stretched is wanted at the scale it was painted at.
-    writeKey(key_, look, box, 0, grey);
-    if (const double* painted = painted_.find(std::hash<std::string>{}(key_)); painted && *painted != scale) {
-        writeKey(key_, look, box, *painted, grey);
-        markShown();
+    writeKey(key_, look, box, scale, grey);
+    if (!entries_.contains(key_)) {
+        if (const std::optional<double> painted = stretchedFrom(look, box, scale, grey)) {
+            writeKey(key_, look, box, *painted, grey);
+            markShown();
+        }
     }
     writeKey(key_, look, box, scale, grey);
     markShown();
@@ -157,24 +159,33 @@ SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bo
     const bool later = drawing && box.width * box.height * scale * scale <= kLargestAhead;
     if (!entries_.contains(key_) && (held < kSteadyFrames || later)) {
         std::string wanted = key_;
-        writeKey(key_, look, box, 0, grey);
-        const double* painted = painted_.find(std::hash<std::string>{}(key_));
-        const double stretch = painted ? scale / *painted : 0;
-        if (stretch >= kMostShrink && stretch <= (later ? kMostStretchAwhile : kMostStretch)) {
-            const double at = *painted;
-            writeKey(key_, look, box, at, grey);
-            // A packed drawing is quicker to unpack than to paint.
-            if (const auto known = entries_.find(key_);
-                known != entries_.end() && (known->second->sprite || later)) {
-                const auto sprite = get(look, box, at, grey);
-                if (held >= kSteadyFrames || stretch > kMostStretch)
-                    paintSoon(*drawing, box, scale, grey, wanted);
-                stretched_[std::move(wanted)] = held + 1;
-                return {sprite, at};
-            }
+        if (const std::optional<double> at = stretchedFrom(look, box, scale, grey)) {
+            const auto sprite = get(look, box, *at, grey);
+            if (held >= kSteadyFrames || scale / *at > kMostStretch)
+                paintSoon(*drawing, box, scale, grey, wanted);
+            stretched_[std::move(wanted)] = held + 1;
+            return {sprite, *at};
         }
     }
     return {get(look, box, scale, grey), scale};
+}
+
+std::optional<double> SpriteCache::stretchedFrom(const Look& look, Size box, double scale, bool grey) {
+    const auto* drawing = std::get_if<Drawing>(&look);
+    const bool later = drawing && box.width * box.height * scale * scale <= kLargestAhead;
+    writeKey(key_, look, box, 0, grey);
+    const Scales* painted = painted_.find(std::hash<std::string>{}(key_));
+    for (std::size_t i = 0; painted && i < painted->count; ++i) {
+        const double at = painted->latest[i];
+        const double stretch = scale / at;
+        if (stretch < kMostShrink || stretch > (later ? kMostStretchAwhile : kMostStretch)) continue;
+        writeKey(key_, look, box, at, grey);
+        // A packed drawing is quicker to unpack than to paint.
+        if (const auto known = entries_.find(key_);
+            known != entries_.end() && (known->second->sprite || later))
+            return at;
+    }
+    return std::nullopt;
 }
 
 void SpriteCache::paintSoon(const Drawing& drawing, Size box, double scale, bool grey,
@@ -191,7 +202,16 @@ void SpriteCache::paintSoon(const Drawing& drawing, Size box, double scale, bool
 void SpriteCache::notePainted(const Look& look, Size box, double scale, bool grey) {
     std::string unscaled;
     writeKey(unscaled, look, box, 0, grey);
-    painted_.keep(std::hash<std::string>{}(unscaled), scale);
+    const std::size_t hash = std::hash<std::string>{}(unscaled);
+    Scales* scales = painted_.find(hash);
+    if (!scales) scales = &painted_.keep(hash, {});
+    auto& latest = scales->latest;
+    const auto end = latest.begin() + static_cast<std::ptrdiff_t>(scales->count);
+    auto last = std::find(latest.begin(), end, scale);
+    if (last == end && scales->count < Scales::kKept) ++scales->count;
+    if (last == latest.end()) --last;
+    std::rotate(latest.begin(), last, last + 1);
+    latest.front() = scale;
 }
 
 bool SpriteCache::holds(const Look& look, Size box, double scale, bool grey) {
@@ -247,6 +267,9 @@ void SpriteCache::keep(Job job) {
     queued_.erase(job.key);
     churned_ += job.painted;
     if (job.packed.bytes() == 0 || entries_.contains(job.key)) return;
+    // An object shown at a scale near this one is drawn with it, stretched, until it is painted at its own,
+    // rather than painted in that frame.
+    notePainted(job.drawing, job.box, job.scale, job.grey);
     aheadBytes_ += job.packed.bytes() + kEntryBytes;
     ahead_.push_front(
         {.key = std::move(job.key), .packed = std::move(job.packed), .corner = job.corner, .foreseen = true});

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -96,6 +98,9 @@ private:
     void dropOldestPacked();
     void markShown();
     void notePainted(const Look& look, Size box, double scale, bool grey);
+    /// The scale of a sprite kept of a look that it can be drawn from, stretched, at `scale`, if any: the
+    /// latest painted of those near enough.
+    std::optional<double> stretchedFrom(const Look& look, Size box, double scale, bool grey);
     void paintSoon(const Drawing& drawing, Size box, double scale, bool grey, const std::string& key);
     void keep(Job job);
     void serveJobs(const std::stop_token& stop);
@@ -109,10 +114,17 @@ private:
     Budget used_{};
     std::size_t churned_ = 0;  ///< Bytes painted or dropped since the heap last gave its free pages back.
     std::string key_;
-    /// The scale that each look was last painted at, by a hash of its key without the scale. Two looks of one
-    /// hash would only have one's scale tried for the other, whose sprite at that scale is then sought by
-    /// its whole key.
-    Recent<std::size_t, double> painted_;
+    /// The last few scales that a look was painted at, the latest first: an object that grows and shrinks
+    /// again and again, such as a prize that pops out of each rock, meets the same few.
+    struct Scales {
+        static constexpr std::size_t kKept = 4;
+        std::array<double, kKept> latest{};
+        std::size_t count = 0;
+    };
+    /// The scales that each look was last painted at, by a hash of its key without the scale. Two looks of
+    /// one hash would only have one's scales tried for the other, whose sprite at each is then sought by its
+    /// whole key.
+    Recent<std::size_t, Scales> painted_;
     /// The looks shown stretched in this frame and the last, each with the frames it has held its scale.
     std::unordered_map<std::string, int> stretched_;
     std::unordered_map<std::string, int> stretchedBefore_;

@@ -171,13 +171,13 @@ TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
             EXPECT_EQ(painted, 2) << scale;
             cache.endFrame();
         }
-        // Too far to stretch, or shrunk to less than half.
-        for (const double scale : {later ? 4.4 : 2.6, 1.2}) {
+        // Too far to stretch, or shrunk to less than half of every scale it was painted at.
+        for (const double scale : {later ? 4.4 : 2.6, 0.9}) {
             EXPECT_EQ(cache.near(look, {30, 30}, scale, false).painted, scale) << later;
             cache.endFrame();
         }
         int frames = 0;
-        while (cache.near(look, {30, 30}, 1.3, false).painted != 1.3 && frames < 1000) {
+        while (cache.near(look, {30, 30}, 1, false).painted != 1 && frames < 1000) {
             if (later) {
                 EXPECT_EQ(cache.paintedLately(), 0) << frames;
             }
@@ -188,8 +188,33 @@ TEST(Sprites, AGrowingLookIsStretchedFromANearScaleUntilItsScaleHolds) {
         }
         EXPECT_GT(frames, 2) << later;
         EXPECT_LT(frames, later ? 1000 : 30) << later;  // A third of a second, or so, for a text.
-        EXPECT_EQ(cache.near(look, {30, 30}, 1.3, false).sprite, cache.get(look, {30, 30}, 1.3, false));
+        EXPECT_EQ(cache.near(look, {30, 30}, 1, false).sprite, cache.get(look, {30, 30}, 1, false));
     }
+}
+
+// A prize that pops out of each rock grows, holds, shrinks away and grows again from the next: each time it
+// is stretched from a scale it was painted at before, or painted ahead at, rather than painted in the frame.
+TEST(Sprites, ALookThatGrowsAgainIsStretchedFromAScaleItWasPaintedAtBefore) {
+    const Look drawing = Drawing{"kit/star"};
+    constexpr Size kBox{30, 30};
+    SpriteCache cache({1 << 24, 1 << 20});
+    for (const double scale : {2.4, 0.7}) {
+        cache.get(drawing, kBox, scale, false);
+        cache.endFrame();
+    }
+    EXPECT_EQ(cache.near(drawing, kBox, 2.5, false).painted, 2.4);
+    EXPECT_EQ(cache.paintedLately(), 0);
+
+    const int owner = 0;
+    cache.foresee(std::get<Drawing>(drawing), kBox, 1.5, false, &owner);
+    for (int frames = 0; !cache.holds(drawing, kBox, 1.5, false) && frames < 1000; ++frames) {
+        cache.warm(true, {&owner});
+        cache.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    cache.endFrame();
+    EXPECT_EQ(cache.near(drawing, kBox, 1.2, false).painted, 1.5);
+    EXPECT_EQ(cache.paintedLately(), 0);
 }
 
 // Which scale each look was painted at last is known for the latest thousands, however many came before:
