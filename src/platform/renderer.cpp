@@ -202,7 +202,8 @@ std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted)
     seenBefore_.swap(seen_);
     seen_.clear();
     shownClips_.clear();
-    const Context whole{{{}, scale_, scale_}, 1, kWhite, 1, false, picture_.rect()};
+    const Transform scaled{{}, scale_, scale_};
+    const Context whole{scaled, 1, kWhite, 1, false, picture_.rect(), nullptr, scaled};
     // The cache makes room for what it paints with sprites that this frame does not show, so it is told
     // first which those are.
     marking_ = true;
@@ -278,6 +279,7 @@ void Renderer::collect(const Node& node, Context context) {
         if (!appearance.size.empty()) place = place * Transform{{}, kPressedScale, kPressedScale};
     }
     context.place = context.place * place;
+    context.resting = context.resting * appearance.place;
     if (std::abs(context.place.scaleX * context.place.scaleY) < 1e-4) return;
     context.grey = context.grey || appearance.grey;
     if (const auto* clip = dynamic_cast<const Clip*>(&node)) {
@@ -308,7 +310,7 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
         (drawing && drawing->source.empty()))
         return;
     const Rect extent = context.place.apply(Rect::around({}, box));
-    if (!extent.overlaps(context.clip)) return;
+    if (!extent.overlaps(context.clip)) return prepareArriving(look, box, context);
     Color color = context.tint;
     color.a = static_cast<std::uint8_t>(color.a * std::min(context.alpha, 1.0));
 
@@ -333,6 +335,17 @@ void Renderer::addStroke(const Look& look, Size box, const Context& context) {
         tweened_ ? sprites_.near(look, box, scale, context.grey)
                  : SpriteCache::Near{sprites_.get(look, box, scale, context.grey), scale};
     addSprite(sprite, placeOf(sprite->corner, painted, context.place), color, context.clip);
+}
+
+// A tile that slides in from beyond the window's edge would otherwise have each of its words and pictures
+// painted in the frame in which that crosses the edge, one frame after another, rather than all as it shows.
+void Renderer::prepareArriving(const Look& look, Size box, const Context& context) {
+    if (!tweened_ || context.place.degrees != 0 || std::holds_alternative<Shape>(look) ||
+        !context.resting.apply(Rect::around({}, box)).overlaps(context.clip))
+        return;
+    const double scale = spriteScale(context.restingScale);
+    if (marking_) return sprites_.want(look, box, scale, context.grey);
+    sprites_.near(look, box, scale, context.grey);
 }
 
 double Renderer::spriteScale(double restingScale) const {

@@ -113,6 +113,7 @@ private:
         bool grey;
         Rect clip;
         const void* owner = nullptr;  ///< The source of the innermost clip.
+        Transform resting;            ///< The place without tweens, where an object is arriving at.
     };
 
     void collect(const Node& node, Context context);
@@ -122,6 +123,8 @@ private:
                  int shownPage);
     double spriteScale(double restingScale) const;
     void addStroke(const Look& look, Size box, const Context& context);
+    /// Paints ahead the sprite of an object that lies outside the picture but is on its way in.
+    void prepareArriving(const Look& look, Size box, const Context& context);
     bool addWideBox(const Shape& shape, Size box, double scale, Color color, const Context& context);
     void addSprite(const std::shared_ptr<const Sprite>& sprite, const Transform& place, Color color,
                    const Rect& clip);

@@ -307,7 +307,7 @@ SpriteCache::~SpriteCache() = default;
 
 void SpriteCache::endFrame() {
     ++frame_;
-    paintedLately_ = 0;
+    paintedLastFrame_ = std::exchange(paintedLately_, 0);
     stretchedBefore_.swap(stretched_);
     stretched_.clear();
 }

@@ -62,6 +62,8 @@ public:
     void warm(bool idle, const std::unordered_set<const void*>& shown);
     /// Looks painted in this frame so far: a frame that paints none has little work of its own.
     int paintedLately() const { return paintedLately_; }
+    /// Looks painted in the last frame that ended.
+    int paintedLastFrame() const { return paintedLastFrame_; }
     /// What the sprites ready to draw take, in bytes.
     std::size_t readyBytes() const { return used_.ready; }
     /// True if a look is kept, ready or packed, so that showing it paints nothing.
@@ -129,6 +131,7 @@ private:
     std::unordered_map<std::string, int> stretched_;
     std::unordered_map<std::string, int> stretchedBefore_;
     int paintedLately_ = 0;
+    int paintedLastFrame_ = 0;
     unsigned frame_ = 0;
 
     std::deque<Job> foreseen_;                ///< Waiting to be handed over, the latest first.

@@ -535,7 +535,7 @@ void expectPaintedAheadAndShownAlike(const Stage& stage, const Look& look, Size 
 
     show();
     renderer.draw(stage);
-    EXPECT_EQ(renderer.sprites().paintedLately(), 0);
+    EXPECT_EQ(renderer.sprites().paintedLastFrame(), 0);
     Renderer fresh(1.5);
     fresh.draw(stage);
     const Picture& whole = fresh.picture();
@@ -569,6 +569,25 @@ TEST_F(Clips, AClearObjectsDrawingIsPaintedAheadAndShowsWithoutRasterising) {
     Node& face = clip.clip("card").child("face").setAlpha(0).setDrawing("portraits/Beni");
     expectPaintedAheadAndShownAlike(stage, face.appearance().look, face.appearance().size, 1.5,
                                     [&] { face.setAlpha(0.2); });
+}
+
+// A tile that slides in from beyond the window's edge has all its words and pictures painted as it first
+// shows, not each in the frame in which it crosses the edge.
+TEST_F(Clips, ATileSlidingInFromBeyondTheEdgeIsPaintedAsItFirstShows) {
+    open(R"(<group x="150" y="200" tween="fromLeft">
+              <label x="-110" w="60" h="30">20%</label><emoji x="-60" size="30">🍅</emoji>
+              <label x="90" w="100" h="30">OPINIÃO</label>
+            </group>)");
+    Renderer renderer(2);
+    std::vector<int> painted;
+    for (int frame = 0; frame < 10; ++frame, tick(1)) {
+        renderer.draw(stage);
+        painted.push_back(renderer.sprites().paintedLastFrame());
+    }
+    const auto first = std::ranges::find_if(painted, [](int count) { return count > 0; });
+    ASSERT_NE(first, painted.end());
+    EXPECT_EQ(*first, 3);
+    EXPECT_TRUE(std::all_of(first + 1, painted.end(), [](int count) { return count == 0; })) << *first;
 }
 
 TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
