@@ -70,6 +70,12 @@ std::size_t paintingBytes(const Look& look, Size box, double scale) {
     return copies * static_cast<std::size_t>(width * height) * sizeof(std::uint32_t);
 }
 
+/// True for a drawing small enough to be painted by the thread that paints ahead, and shown stretched until
+/// it is.
+bool paintedLater(const Look& look, Size box, double scale) {
+    return std::holds_alternative<Drawing>(look) && box.width * box.height * scale * scale <= kLargestAhead;
+}
+
 /// Drops the clear margins, which would be blended and repainted for nothing.
 Sprite tightened(Sprite sprite) {
     const Rect box = sprite.picture.inkedBox();
@@ -156,7 +162,7 @@ SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bo
     const auto* drawing = std::get_if<Drawing>(&look);
     // A drawing takes long to paint, so once its scale holds, or it has grown past what a stretch hides,
     // it is painted by the thread that paints ahead, and stays stretched until that is done.
-    const bool later = drawing && box.width * box.height * scale * scale <= kLargestAhead;
+    const bool later = paintedLater(look, box, scale);
     if (!entries_.contains(key_) && (held < kSteadyFrames || later)) {
         std::string wanted = key_;
         if (const std::optional<double> at = stretchedFrom(look, box, scale, grey)) {
@@ -171,8 +177,7 @@ SpriteCache::Near SpriteCache::near(const Look& look, Size box, double scale, bo
 }
 
 std::optional<double> SpriteCache::stretchedFrom(const Look& look, Size box, double scale, bool grey) {
-    const auto* drawing = std::get_if<Drawing>(&look);
-    const bool later = drawing && box.width * box.height * scale * scale <= kLargestAhead;
+    const bool later = paintedLater(look, box, scale);
     writeKey(key_, look, box, 0, grey);
     const Scales* painted = painted_.find(std::hash<std::string>{}(key_));
     for (std::size_t i = 0; painted && i < painted->count; ++i) {
