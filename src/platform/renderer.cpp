@@ -24,6 +24,7 @@ constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
 constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than helpers would wake.
+constexpr std::size_t kRuns = 8;             ///< The most runs that a frame's parts are handed on in.
 /// As many as a phone has other cores, most have eight: a panel that fades in over the whole screen repaints
 /// all of it on every frame. Rows go to whichever thread is free, so a slower core takes fewer.
 const int kHelpers = std::min(7, static_cast<int>(std::thread::hardware_concurrency()) - 1);
@@ -147,7 +148,8 @@ Helpers::~Helpers() {
     sem_destroy(&wake_);
 }
 
-void Helpers::forEach(int jobs, int helping, const std::function<void(int)>& job) {
+void Helpers::forEach(int jobs, int helping, const std::function<void(int)>& job,
+                      const std::function<void()>& meanwhile) {
     constexpr std::uint64_t kMostJobs = 0xffff;
     if (jobs > static_cast<int>(kMostJobs)) throw std::length_error("too many jobs for the helpers");
     job_ = &job;
@@ -155,12 +157,15 @@ void Helpers::forEach(int jobs, int helping, const std::function<void(int)>& job
     // The job is set before the ticket that lets it be claimed.
     ticket_ = ((ticket_.load() >> 32) + 1) << 32 | static_cast<std::uint64_t>(jobs);
     for (int i = 0; i < std::min(helping, count()); ++i) sem_post(&wake_);
-    serve();
+    serve(meanwhile ? &meanwhile : nullptr);
     // Every job is claimed, and those not done are in the hands of threads that are running.
-    while (done_.load() < jobs) relax();
+    while (done_.load() < jobs) {
+        if (meanwhile) meanwhile();
+        relax();
+    }
 }
 
-void Helpers::serve() {
+void Helpers::serve(const std::function<void()>* meanwhile) {
     for (std::uint64_t ticket = ticket_.load();;) {
         const std::uint64_t next = ticket >> 16 & 0xffff;
         if (next >= (ticket & 0xffff)) return;
@@ -169,6 +174,7 @@ void Helpers::serve() {
         if (!ticket_.compare_exchange_weak(ticket, ticket + (1 << 16))) continue;
         (*job)(static_cast<int>(next));
         ++done_;
+        if (meanwhile) (*meanwhile)();
         ticket = ticket_.load();
     }
 }
@@ -193,7 +199,7 @@ void Renderer::drawInto(Picture canvas) {
     strokes_.clear();
 }
 
-std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted) {
+std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted, const Finished& finished) {
     previous_.clear();
     for (const Stroke& stroke : strokes_) previous_.emplace_back(stroke);
     strokes_.assign(1, {nullptr, {}, kBlack, picture_.rect(), picture_.rect()});
@@ -220,16 +226,40 @@ std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted)
         rows.emplace_back(first, last);
         for (; first != last; ++first) pixels += first->width() * first->height();
     }
+    // The rows repainted, and how many of them, from the top, are handed on.
+    std::vector<std::atomic<bool>> done(rows.size());
+    std::size_t handed = 0;
+    const auto handOn = [&](std::size_t upto) {
+        if (finished && upto > handed)
+            finished({rows[handed].data(), rows[upto - 1].data() + rows[upto - 1].size()});
+        handed = upto;
+    };
     if (rows.size() > 1 && pixels >= kSharedPixels && kHelpers > 0) {
         if (!helpers_) helpers_.emplace(kHelpers);
         // A helper for each share of the pixels beyond the first.
         const int helping =
             std::min(static_cast<int>(rows.size()) - 1, static_cast<int>(pixels / kSharedPixels));
-        helpers_->forEach(static_cast<int>(rows.size()), helping,
-                          [&](int row) { repaintRow(rows[row], repainted); });
+        // Each run handed on costs the window a wait, so a run holds at least an eighth of the rows.
+        const std::size_t run = std::max<std::size_t>(1, rows.size() / kRuns);
+        std::function<void()> handOnDone;
+        if (finished) {
+            handOnDone = [&] {
+                std::size_t upto = handed;
+                while (upto < rows.size() && done[upto].load(std::memory_order_acquire)) ++upto;
+                if (upto - handed >= run) handOn(upto);
+            };
+        }
+        helpers_->forEach(
+            static_cast<int>(rows.size()), helping,
+            [&](int row) {
+                repaintRow(rows[row], repainted);
+                done[row].store(true, std::memory_order_release);
+            },
+            handOnDone);
     } else {
         for (const auto& row : rows) repaintRow(row, repainted);
     }
+    handOn(rows.size());
     sprites_.warm(sprites_.paintedLately() == 0, shownClips_);
     sprites_.endFrame();
     return areas;

@@ -31,12 +31,14 @@ public:
     ~Helpers();
 
     int count() const { return static_cast<int>(threads_.size()); }
-    /// Runs `job` for each number below `jobs`, with as many as `helping` of the threads.
-    void forEach(int jobs, int helping, const std::function<void(int)>& job);
+    /// Runs `job` for each number below `jobs`, with as many as `helping` of the threads. `meanwhile` runs on
+    /// this thread after each job that it does itself, and again and again while it waits for the others.
+    void forEach(int jobs, int helping, const std::function<void(int)>& job,
+                 const std::function<void()>& meanwhile = {});
 
 private:
-    /// Does jobs until none is left unclaimed.
-    void serve();
+    /// Does jobs until none is left unclaimed, and after each runs `meanwhile`, if there is one.
+    void serve(const std::function<void()>* meanwhile = nullptr);
     /// Sleeps until woken, and helps, again and again.
     void wait();
 
@@ -61,9 +63,14 @@ public:
     explicit Renderer(double scale, bool tweened = true);
 
     /// Brings the picture up to date, and returns the parts of it that changed. Each part is also handed to
-    /// `repainted` as soon as it is done, on the thread that painted it, so that it can be sent on at once.
+    /// `repainted` as soon as it is done, on the thread that painted it, so that it can be copied out at
+    /// once; and `finished` gets them all, on this thread, in runs from the top down, each run as soon as all
+    /// of it is repainted and handed on, so that the top of a busy frame can be on the screen while the rest
+    /// is painted.
     using Repainted = std::function<void(const Rect&)>;
-    std::vector<Rect> draw(const Stage& stage, const Repainted& repainted = {});
+    using Finished = std::function<void(std::span<const Rect>)>;
+    std::vector<Rect> draw(const Stage& stage, const Repainted& repainted = {},
+                           const Finished& finished = {});
     const Picture& picture() const { return picture_; }
     /// Does what can wait until the frame is on the screen.
     void afterFrame() {

@@ -42,9 +42,10 @@ Window::Window(const std::string& title, const std::string& iconDrawing, Size si
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     }
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
-    // X11 takes just the changed boxes through shared memory, where a texture would be presented whole.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // X11 takes just the changed boxes through shared memory, so a frame can be shown a run of them at a
+    // time; a texture would be presented whole each time.
+    inRuns_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    if (inRuns_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetWindowMinimumSize(window_, 400, 240);
     setIcon(window_, iconDrawing);
     SDL_StopTextInput();
@@ -77,10 +78,17 @@ void Window::run(Stage& stage, const std::function<void()>& tick) {
 bool Window::draw(const Stage& stage) {
     SDL_Surface* surface = fitToWindow();
     const bool exposed = std::exchange(exposed_, false);
-    // Each part is copied out by the thread that repainted it, unless it was painted in the window itself.
-    const std::vector<Rect> changed = renderer_->draw(stage, [&](const Rect& area) {
-        if (!direct_ && !exposed) copyTo(*surface, renderer_->picture(), area);
-    });
+    bool shown = false;
+    // Each part is copied out by the thread that repainted it, unless it was painted in the window itself;
+    // where the window takes boxes as they come, each run of parts is shown as soon as it is done.
+    Renderer::Finished finished;
+    if (inRuns_ && !exposed) finished = [&](std::span<const Rect> done) { shown = present(done) || shown; };
+    const std::vector<Rect> changed = renderer_->draw(
+        stage,
+        [&](const Rect& area) {
+            if (!direct_ && !exposed) copyTo(*surface, renderer_->picture(), area);
+        },
+        finished);
     lastFrameFresh_ = lastFrameFresh_ && changed.empty();
     if (exposed) {
         blackenMargins(*surface);
@@ -88,8 +96,12 @@ bool Window::draw(const Stage& stage) {
         SDL_UpdateWindowSurface(window_);
         return true;
     }
+    return finished ? shown : present(changed);
+}
+
+bool Window::present(std::span<const Rect> areas) {
     std::vector<SDL_Rect> boxes;
-    for (const Rect& area : changed) {
+    for (const Rect& area : areas) {
         const SDL_Rect box = toSdl(Transform{{frame_.left, frame_.top}}.apply(area));
         SDL_Rect* last = boxes.empty() ? nullptr : &boxes.back();
         if (last && last->x == box.x && last->w == box.w && last->y + last->h == box.y) {

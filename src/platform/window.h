@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/geometry.h"
@@ -43,6 +44,8 @@ public:
 private:
     /// Copies a part of a picture of the stage, and returns where it lies in the window.
     SDL_Rect copyTo(SDL_Surface& surface, const Picture& picture, const Rect& area) const;
+    /// Shows parts of the picture, and returns false when there were none.
+    bool present(std::span<const Rect> areas);
     /// Paints black what lies around the stage.
     void blackenMargins(SDL_Surface& surface) const;
     void handle(const SDL_Event& event, Stage& stage);
@@ -57,6 +60,7 @@ private:
     Rect frame_;                   ///< Where the stage lies in it.
     const void* shown_ = nullptr;  ///< The window's pixels.
     bool direct_ = false;          ///< Whether the stage is painted in them, rather than copied to them.
+    bool inRuns_ = false;          ///< Whether a frame is shown a run of parts at a time, as each is done.
     Picture lastFrame_;            ///< What a whole present copies, when the stage is painted in the window.
     bool lastFrameFresh_ = false;  ///< Whether that is still the frame shown.
     bool exposed_ = true;

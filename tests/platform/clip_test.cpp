@@ -590,6 +590,37 @@ TEST_F(Clips, ATileSlidingInFromBeyondTheEdgeIsPaintedAsItFirstShows) {
     EXPECT_TRUE(std::all_of(first + 1, painted.end(), [](int count) { return count == 0; })) << *first;
 }
 
+// A veil that fades over the whole window repaints all of it on every frame: its parts are handed on in runs
+// from the top down, each as soon as it is painted, so that the window shows the top while the rest is
+// painted.
+TEST_F(Clips, AWholeRepaintIsHandedOnInRunsFromTheTopEachAsSoonAsItIsPainted) {
+    open(R"(<backdrop of="tower"/><veil tween="fade"/>)");
+    Renderer renderer(1.5);
+    for (int frame = 0; frame < 3; ++frame, tick(1)) {
+        Renderer fresh(1.5);
+        fresh.draw(stage);
+        std::vector<Rect> handed;
+        int runs = 0;
+        const auto changed = renderer.draw(stage, {}, [&](std::span<const Rect> run) {
+            ++runs;
+            for (const Rect& area : run) {
+                handed.push_back(area);
+                const int left = static_cast<int>(area.left), right = static_cast<int>(area.right);
+                for (int y = static_cast<int>(area.top); y < area.bottom; ++y) {
+                    ASSERT_TRUE(std::equal(fresh.picture().row(y) + left, fresh.picture().row(y) + right,
+                                           renderer.picture().row(y) + left))
+                        << frame << ": row " << y;
+                }
+            }
+        });
+        EXPECT_EQ(handed, changed) << frame;
+        EXPECT_EQ(changed.front(), (Rect{0, 0, 1200, 32})) << frame;
+        if (std::thread::hardware_concurrency() > 1) {
+            EXPECT_GT(runs, 1) << frame;
+        }
+    }
+}
+
 TEST(Typesetting, TextWrapsThenShrinksAndNeverLeavesItsBox) {
     const Text text{.words = "A votação do calabouço vai começar", .size = 20};
     EXPECT_EQ(typeset(text, {400, 24}).lines.size(), 1u);
