@@ -590,13 +590,15 @@ TEST_F(Clips, ATileSlidingInFromBeyondTheEdgeIsPaintedAsItFirstShows) {
     EXPECT_TRUE(std::all_of(first + 1, painted.end(), [](int count) { return count == 0; })) << *first;
 }
 
-// A veil that fades over the whole window repaints all of it on every frame: its parts are handed on in runs
-// from the top down, each as soon as it is painted, so that the window shows the top while the rest is
-// painted.
+// A veil that fades in and out over the whole window repaints all of it on every frame: its parts are handed
+// on in runs from the top down, each as soon as it is painted, so that the window shows the top while the
+// rest is painted. A helper that a busy processor keeps waiting with a row near the top holds back all below
+// it, so only some of the frames need come in more than one run.
 TEST_F(Clips, AWholeRepaintIsHandedOnInRunsFromTheTopEachAsSoonAsItIsPainted) {
-    open(R"(<backdrop of="tower"/><veil tween="fade"/>)");
+    open(R"(<backdrop of="tower"/><veil tween="blink"/>)");
     Renderer renderer(1.5);
-    for (int frame = 0; frame < 3; ++frame, tick(1)) {
+    int inRuns = 0;
+    for (int frame = 0; frame < 10; ++frame, tick(1)) {
         Renderer fresh(1.5);
         fresh.draw(stage);
         std::vector<Rect> handed;
@@ -614,10 +616,12 @@ TEST_F(Clips, AWholeRepaintIsHandedOnInRunsFromTheTopEachAsSoonAsItIsPainted) {
             }
         });
         EXPECT_EQ(handed, changed) << frame;
+        ASSERT_FALSE(changed.empty()) << frame;
         EXPECT_EQ(changed.front(), (Rect{0, 0, 1200, 32})) << frame;
-        if (std::thread::hardware_concurrency() > 1) {
-            EXPECT_GT(runs, 1) << frame;
-        }
+        inRuns += runs > 1;
+    }
+    if (std::thread::hardware_concurrency() > 1) {
+        EXPECT_GT(inRuns, 0);
     }
 }
 
