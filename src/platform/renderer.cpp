@@ -24,7 +24,7 @@ constexpr std::size_t kPackedBytes = 60 << 20;
 constexpr int kTile = 32;  ///< The side, in pixels, of the squares that are repainted or left alone.
 constexpr std::size_t kLookAhead = 64;
 constexpr double kSharedPixels = 64 * 1024;  ///< Less is repainted sooner than helpers would wake.
-constexpr std::size_t kRuns = 8;             ///< The most runs that a frame's parts are handed on in.
+constexpr std::size_t kRuns = 8;             ///< A run handed on holds at least a frame's rows over this.
 /// As many as a phone has other cores, most have eight: a panel that fades in over the whole screen repaints
 /// all of it on every frame. Rows go to whichever thread is free, so a slower core takes fewer.
 const int kHelpers = std::min(7, static_cast<int>(std::thread::hardware_concurrency()) - 1);
@@ -239,7 +239,8 @@ std::vector<Rect> Renderer::draw(const Stage& stage, const Repainted& repainted,
         // A helper for each share of the pixels beyond the first.
         const int helping =
             std::min(static_cast<int>(rows.size()) - 1, static_cast<int>(pixels / kSharedPixels));
-        // Each run handed on costs the window a wait, so a run holds at least an eighth of the rows.
+        // Each run handed on costs the window a wait, so a run holds at least an eighth of the rows, but for
+        // the last.
         const std::size_t run = std::max<std::size_t>(1, rows.size() / kRuns);
         std::function<void()> handOnDone;
         if (finished) {
