@@ -417,6 +417,8 @@ void Renderer::foresee(const Blueprint& blueprint, const Blueprint* owner, doubl
     grey = grey || appearance.grey;
     if (const auto* drawing = std::get_if<Drawing>(&appearance.look))
         sprites_.foresee(*drawing, appearance.size, spriteScale(restingScale), grey, owner);
+    if (const auto* text = std::get_if<Text>(&appearance.look))
+        sprites_.foresee(*text, appearance.size, spriteScale(restingScale), grey, owner);
     if (blueprint.kind == Blueprint::Kind::clip) shownPage = 0;
     for (const Blueprint& child : blueprint.children) foresee(child, owner, restingScale, grey, shownPage);
 }

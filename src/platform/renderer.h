@@ -74,6 +74,7 @@ public:
     const Picture& picture() const { return picture_; }
     /// Does what can wait until the frame is on the screen.
     void afterFrame() {
+        sprites_.paintAhead();
         sprites_.trim();
         sprites_.giveBackMemory();
     }

@@ -1,6 +1,7 @@
 #include "platform/sprite_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -21,10 +22,13 @@ constexpr std::size_t kReturnedBytes = 32 << 20;
 /// shrunk to less than half would lose its fine lines.
 constexpr double kMostStretch = 1.25;
 constexpr double kMostShrink = 0.5;
-constexpr double kMostStretchAwhile = 2;     ///< For a drawing, until it is painted at its scale.
-constexpr int kSteadyFrames = 10;            ///< A scale held this long is the object's own for now.
-constexpr std::size_t kPaintedLooks = 4096;  ///< Looks whose last scales are kept.
-constexpr std::size_t kMostForeseen = 256;   ///< Drawings waiting to be painted ahead, at most.
+constexpr double kMostStretchAwhile = 2;        ///< For a drawing, until it is painted at its scale.
+constexpr int kSteadyFrames = 10;               ///< A scale held this long is the object's own for now.
+constexpr std::size_t kPaintedLooks = 4096;     ///< Looks whose last scales are kept.
+constexpr std::size_t kMostForeseen = 256;      ///< Drawings waiting to be painted ahead, at most.
+constexpr std::size_t kMostForeseenTexts = 64;  ///< Texts waiting to be painted ahead, at most.
+/// What painting texts ahead may take of the time between a frame that paints nothing and the next tick.
+constexpr std::chrono::milliseconds kPaintingAhead{2};
 /// What drawings painted ahead, and not shown yet, may take: they are dropped before any that was shown.
 constexpr std::size_t kAheadBytes = 4 << 20;
 /// The most pixels of a drawing painted ahead. A larger one would keep too much memory in passing, while
@@ -236,6 +240,31 @@ void SpriteCache::foresee(const Drawing& drawing, Size box, double scale, bool g
         {.key = key_, .drawing = drawing, .box = box, .scale = scale, .grey = grey, .owner = owner});
 }
 
+void SpriteCache::foresee(const Text& text, Size box, double scale, bool grey, const void* owner) {
+    if (text.words.empty() || box.empty() || foreseenTexts_.size() >= kMostForeseenTexts) return;
+    writeKey(key_, text, box, scale, grey);
+    if (entries_.contains(key_) ||
+        std::ranges::any_of(foreseenTexts_, [&](const TextJob& job) { return job.key == key_; }))
+        return;
+    foreseenTexts_.push_back(
+        {.key = key_, .text = text, .box = box, .scale = scale, .grey = grey, .owner = owner});
+}
+
+void SpriteCache::paintAhead() {
+    if (paintedLastFrame_ > 0) return;
+    const auto end = std::chrono::steady_clock::now() + kPaintingAhead;
+    while (!foreseenTexts_.empty() && std::chrono::steady_clock::now() < end) {
+        TextJob job = std::move(foreseenTexts_.front());
+        foreseenTexts_.pop_front();
+        if (entries_.contains(job.key)) continue;
+        Sprite sprite = tightened(paintText(job.text, job.box, job.scale));
+        if (job.grey) sprite.picture.drainColour();
+        churned_ += sprite.picture.bytes();
+        keepAhead(std::move(job.key), PackedPicture(sprite.picture), sprite.corner, job.text, job.box,
+                  job.scale, job.grey);
+    }
+}
+
 void SpriteCache::warm(bool idle, const std::unordered_set<const void*>& shown) {
     std::vector<Job> done;
     {
@@ -258,6 +287,9 @@ void SpriteCache::warm(bool idle, const std::unordered_set<const void*>& shown) 
         if (dropped) queued_.erase(job.key);
         return dropped;
     });
+    std::erase_if(foreseenTexts_, [&](const TextJob& job) {
+        return entries_.contains(job.key) || !shown.contains(job.owner);
+    });
     if (!idle || foreseen_.empty()) return;
     {
         const std::lock_guard lock(mutex_);
@@ -272,12 +304,18 @@ void SpriteCache::keep(Job job) {
     queued_.erase(job.key);
     churned_ += job.painted;
     if (job.packed.bytes() == 0 || entries_.contains(job.key)) return;
+    keepAhead(std::move(job.key), std::move(job.packed), job.corner, job.drawing, job.box, job.scale,
+              job.grey);
+}
+
+void SpriteCache::keepAhead(std::string key, PackedPicture packed, Point corner, const Look& look, Size box,
+                            double scale, bool grey) {
     // An object shown at a scale near this one is drawn with it, stretched, until it is painted at its own,
     // rather than painted in that frame.
-    notePainted(job.drawing, job.box, job.scale, job.grey);
-    aheadBytes_ += job.packed.bytes() + kEntryBytes;
+    notePainted(look, box, scale, grey);
+    aheadBytes_ += packed.bytes() + kEntryBytes;
     ahead_.push_front(
-        {.key = std::move(job.key), .packed = std::move(job.packed), .corner = job.corner, .foreseen = true});
+        {.key = std::move(key), .packed = std::move(packed), .corner = corner, .foreseen = true});
     entries_[ahead_.front().key] = ahead_.begin();
     for (; aheadBytes_ > kAheadBytes; ahead_.pop_back()) {
         aheadBytes_ -= ahead_.back().packed.bytes() + kEntryBytes;

@@ -56,6 +56,11 @@ public:
     /// Notes a drawing that an object on the screen may soon show, to be rasterised ahead of time by a
     /// thread of its own.
     void foresee(const Drawing& drawing, Size box, double scale, bool grey, const void* owner);
+    /// Notes a text that a clip on the screen shows on another page, to be painted ahead between frames.
+    void foresee(const Text& text, Size box, double scale, bool grey, const void* owner);
+    /// Paints ahead the texts foreseen, in turn, for a moment after a frame that painted nothing: fonts are
+    /// drawn on one thread, so texts are painted ahead on this one, while it would wait for the next tick.
+    void paintAhead();
     /// Keeps the drawings that thread has finished, and, in a frame with little work of its own, hands it
     /// the rest, so that it takes only processor time that the frames leave. Those of objects no longer
     /// `shown` are dropped.
@@ -105,6 +110,9 @@ private:
     std::optional<double> stretchedFrom(const Look& look, Size box, double scale, bool grey);
     void paintSoon(const Drawing& drawing, Size box, double scale, bool grey, const std::string& key);
     void keep(Job job);
+    /// Keeps a look painted ahead of time, packed, dropping the oldest of those while they are over budget.
+    void keepAhead(std::string key, PackedPicture packed, Point corner, const Look& look, Size box,
+                   double scale, bool grey);
     void serveJobs(const std::stop_token& stop);
 
     std::list<Entry> ready_;  ///< The latest first, as is the next.
@@ -134,7 +142,17 @@ private:
     int paintedLastFrame_ = 0;
     unsigned frame_ = 0;
 
-    std::deque<Job> foreseen_;                ///< Waiting to be handed over, the latest first.
+    std::deque<Job> foreseen_;  ///< Waiting to be handed over, the latest first.
+    /// Texts waiting to be painted ahead, in the order foreseen: a form's next page comes first.
+    struct TextJob {
+        std::string key;
+        Text text;
+        Size box;
+        double scale;
+        bool grey;
+        const void* owner;
+    };
+    std::deque<TextJob> foreseenTexts_;
     std::unordered_set<std::string> queued_;  ///< The keys of all foreseen and not yet kept.
     // Shared with the thread that paints ahead.
     std::mutex mutex_;

@@ -528,6 +528,7 @@ void expectPaintedAheadAndShownAlike(const Stage& stage, const Look& look, Size 
     renderer.draw(stage);
     EXPECT_FALSE(renderer.sprites().holds(look, box, scale, false));
     for (int frame = 0; frame < 500 && !renderer.sprites().holds(look, box, scale, false); ++frame) {
+        renderer.afterFrame();
         EXPECT_TRUE(renderer.draw(stage).empty());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -549,6 +550,18 @@ TEST_F(Clips, ADrawingOnAClipsLaterPageIsPaintedAheadAtItsScaleAndShowsAlike) {
     const Blueprint& later = *findBlueprint(*clip.clip("pics").sources()[1], "later");
     expectPaintedAheadAndShownAlike(stage, later.appearance.look, later.appearance.size, 3,
                                     [&] { clip.clip("pics").go(2); });
+}
+
+// A form's next screen, such as each of the eight of Ruth's CV, has its words painted between frames, so that
+// the tap that turns the page shows them at once.
+TEST_F(Clips, ATextOnAClipsLaterPageIsPaintedAheadAndShowsAlike) {
+    Clip& clip =
+        open(R"(<clip name="form" x="300" y="200"><page n="1"><label w="200" h="30">NOME</label></page>
+                           <page n="2"><group scale="1.5"><heading name="later" w="300" h="30">EXPERIÊNCIA 💼</heading>
+                           </group></page></clip>)");
+    const Blueprint& later = *findBlueprint(*clip.clip("form").sources()[1], "later");
+    expectPaintedAheadAndShownAlike(stage, later.appearance.look, later.appearance.size, 2.25,
+                                    [&] { clip.clip("form").go(2); });
 }
 
 // A screen hides what it shows later, such as each voter's card as the ballots are turned, and may give it
