@@ -159,24 +159,57 @@ private:
         const std::uint32_t width = source_.width();
         const std::uint32_t u = first.u, v = first.v, du = step_.u, dv = step_.v;
         const auto [low, high] = columns(first, count);
+        // Samples that all lie within an opaque picture hide what was there.
+        std::uint32_t* samples = source_.opaque() && tint_ == kWhite ? out : samples_;
         if (dv == 0 && high - low < 2 * kBlock) {
             // Upright, the two rows are mixed once for all the samples between them.
             const std::uint32_t* above = source_.row(first.y()) + low;
             const std::uint32_t* below = above + width;
             for (int i = 0; i <= high - low; ++i) lower_[i] = pixel::mixed(above[i], below[i], v >> 8 & 0xFF);
-            for (int i = 0; i < count; ++i) offsets_[i] = ((u + i * du) >> 16) - low;
-            gatherPairs(upper_, lower_, offsets_, count);
-            for (int i = 0; i < count; ++i)
-                samples_[i] = pixel::mixed(upper_[2 * i], upper_[2 * i + 1], (u + i * du) >> 8 & 0xFF);
+            if (nearlyWhole()) {
+                mixRuns(samples, first.u - std::int64_t{low} * kOne, count);
+            } else {
+                for (int i = 0; i < count; ++i) offsets_[i] = ((u + i * du) >> 16) - low;
+                gatherPairs(upper_, lower_, offsets_, count);
+                for (int i = 0; i < count; ++i)
+                    samples[i] = pixel::mixed(upper_[2 * i], upper_[2 * i + 1], (u + i * du) >> 8 & 0xFF);
+            }
         } else {
             for (int i = 0; i < count; ++i) offsets_[i] = ((v + i * dv) >> 16) * width + ((u + i * du) >> 16);
             gatherPairs(upper_, source_.row(0), offsets_, count);
             gatherPairs(lower_, source_.row(1), offsets_, count);
             for (int i = 0; i < count; ++i)
-                samples_[i] = blend(upper_[2 * i], upper_[2 * i + 1], lower_[2 * i], lower_[2 * i + 1],
-                                    u + i * du, v + i * dv);
+                samples[i] = blend(upper_[2 * i], upper_[2 * i + 1], lower_[2 * i], lower_[2 * i + 1],
+                                   u + i * du, v + i * dv);
         }
-        blendRow(out, samples_, count, tint_);
+        if (samples != out) blendRow(out, samples, count, tint_);
+    }
+
+    /// Whether a row is stretched by so little that its samples come in long runs, each taking the pixels
+    /// one after another from some column on: more than twelve samples a run, as shorter runs are slower
+    /// than gathering.
+    bool nearlyWhole() const { return std::abs(step_.u - kOne) * 12 < kOne; }
+
+    /// Mixes the columns of `lower_` around each sample a run at a time, where the pixels that a run reads
+    /// lie side by side, so that the mixing is vectorised without gathering them first. `place` is the first
+    /// sample's, from the first column of `lower_`: sample `i` reads column `i` and the next, moved on by
+    /// the whole pixels of its place less `i`, which drift by one from run to run.
+    VORLANE_WIDE void mixRuns(std::uint32_t* __restrict samples, std::int64_t place, int count) {
+        const std::uint32_t u = static_cast<std::uint32_t>(place);
+        const std::uint32_t du = step_.u;
+        const std::int64_t drift = step_.u - kOne;
+        for (int start = 0; start < count;) {
+            const std::int64_t shift = (place + start * drift) >> 16;
+            // The first sample whose place has drifted out of the shift's pixel.
+            const std::int64_t end = drift == 0  ? count
+                                     : drift < 0 ? (place - shift * kOne) / -drift + 1
+                                                 : ((shift + 1) * kOne - place + drift - 1) / drift;
+            const int stop = static_cast<int>(std::min<std::int64_t>(end, count));
+            const std::uint32_t* __restrict from = lower_ + shift;
+            for (int i = start; i < stop; ++i)
+                samples[i] = pixel::mixed(from[i], from[i + 1], (u + i * du) >> 8 & 0xFF);
+            start = stop;
+        }
     }
 
     const Picture& source_;

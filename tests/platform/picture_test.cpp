@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/pages.h"
+#include "platform/pixel.h"
 #include "platform/sprite_cache.h"
 
 namespace vorlane {
@@ -311,6 +314,71 @@ TEST(Pictures, APictureTurnedWithinTheReachOfItsInkMatchesItPaintedWhole) {
                 other.draw(inked, place, tint, other.rect());
                 EXPECT_TRUE(samePixels(one, other)) << name << " " << place.degrees;
             }
+        }
+    }
+}
+
+/// A channel of a picture at a point, blended from the four pixels around it, with clear beyond its edges.
+double blendedAt(const Picture& picture, Point at, int shift) {
+    const int left = static_cast<int>(std::floor(at.x)), top = static_cast<int>(std::floor(at.y));
+    const auto channel = [&](int column, int row) {
+        const bool in = column >= 0 && row >= 0 && column < picture.width() && row < picture.height();
+        return in ? static_cast<double>(picture.row(row)[column] >> shift & 0xFF) : 0.0;
+    };
+    const double across = at.x - left, down = at.y - top;
+    const auto mix = [&](int row) {
+        return channel(left, row) * (1 - across) + channel(left + 1, row) * across;
+    };
+    return mix(top) * (1 - down) + mix(top + 1) * down;
+}
+
+// Each pixel of a stretched picture blends the four pixels of the source around its centre, whichever way
+// the row is read: a picture stretched by little is read in runs of pixels side by side, one stretched
+// further pixel by pixel, and one turned by a hair along its slant. Speckled pixels show any sample that
+// reads the wrong column.
+TEST(Pictures, AStretchedPictureBlendsTheFourPixelsAroundEachPoint) {
+    Picture speckled(97, 61);
+    std::uint32_t seed = 5;
+    for (int y = 0; y < speckled.height(); ++y) {
+        for (int x = 0; x < speckled.width(); ++x) {
+            seed = seed * 1103515245 + 12345;
+            speckled.row(y)[x] = 0xFF000000 | (seed >> 8 & 0xFFFFFF);
+        }
+    }
+    Picture faint = speckled.cropped(speckled.rect());
+    for (int y = 0; y < faint.height(); ++y) {
+        for (int x = 0; x < faint.width(); ++x) faint.row(y)[x] = pixel::scaled(faint.row(y)[x], 128);
+    }
+    speckled.noteInk();
+    const Color ground{0x20, 0x40, 0x60, 255};
+    const auto channel = [](std::uint32_t p, int shift) { return static_cast<double>(p >> shift & 0xFF); };
+    for (const Picture* source : {&speckled, &faint}) {
+        for (const Transform& place : {Transform{{3.3, 2.7}, 1.029, 1.029},
+                                       {{10.6, 4.1}, 0.97, 1.2},
+                                       {{0.25, 0.5}, 1 + 1.0 / 4096, 1},
+                                       {{7.9, 3.2}, 1.13, 0.9},
+                                       {{5, 5}, 1.6, 1.6},
+                                       {{2, 6}, 1.01, 1.01, 0.05}}) {
+            Picture drawn(130, 90);
+            drawn.fill(drawn.rect(), ground);
+            drawn.draw(*source, place, kWhite, drawn.rect());
+            double worst = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const Point at = place.unapply({x + 0.5, y + 0.5}) - Point{0.5, 0.5};
+                    // Only pixels whose centres lie on the picture: it is not painted beyond its box.
+                    if (!Rect{-0.5, -0.5, source->width() - 0.5, source->height() - 0.5}.contains(at))
+                        continue;
+                    const double clear = 1 - blendedAt(*source, at, 24) / 255;
+                    for (const int shift : {24, 16, 8, 0}) {
+                        const double expected =
+                            blendedAt(*source, at, shift) + channel(pixel::of(ground), shift) * clear;
+                        worst = std::max(worst, std::abs(expected - channel(drawn.row(y)[x], shift)));
+                    }
+                }
+            }
+            EXPECT_LE(worst, 4) << place.scaleX << " x " << place.scaleY << " turned " << place.degrees
+                                << (source == &faint ? ", faint" : "");
         }
     }
 }
