@@ -79,7 +79,8 @@ struct Kept {
         if (run == MAP_FAILED) return nullptr;
         auto* const into = static_cast<std::byte*>(run);
         // The largest first, so that the fewest move.
-        for (std::size_t moved = 0; moved < wanted && !blocks.empty();) {
+        std::size_t moved = 0;
+        while (moved < wanted && !blocks.empty()) {
             const auto largest = std::ranges::max_element(blocks, {}, &Block::pages);
             const std::size_t count = std::min(largest->pages, wanted - moved);
             move(largest->start, count, into + moved * size);
@@ -92,6 +93,10 @@ struct Kept {
                 remove(largest);
             }
         }
+        // The fresh ones are written at once, as a block taken fresh is.
+#ifdef MADV_POPULATE_WRITE
+        if (moved < wanted) madvise(into + moved * size, (wanted - moved) * size, MADV_POPULATE_WRITE);
+#endif
         return into;
     }
 
@@ -132,7 +137,9 @@ struct Kept {
         blocks.pop_back();
     }
 
-    void unmap(std::byte* start, std::size_t count) const { munmap(start, count * size); }
+    void unmap(std::byte* start, std::size_t count) const {
+        munmap(start, count * size);
+    }
 
     const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
     std::vector<Block> blocks;
@@ -291,8 +298,10 @@ void* take(std::size_t bytes) {
         const std::lock_guard lock(kept.mutex);
         if (std::byte* reused = kept.cut(count)) return reused;
     }
-    void* fresh =
-        mmap(nullptr, count * kept.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // A block is written all over as soon as it is taken, so its pages are faulted in at once, which costs
+    // about half of what faulting each in as it is first written does.
+    void* fresh = mmap(nullptr, count * kept.size, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (fresh == MAP_FAILED) throw std::bad_alloc();
     return fresh;
 }

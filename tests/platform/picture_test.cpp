@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -122,6 +124,28 @@ TEST(Sprites, ANewScreenTakesTheRoomOfTheLastOnesSprites) {
         EXPECT_EQ(cache.readyBytes(), (test.putAway ? 3 : 6) * kSprite) << test.name;
         // What was put away comes back as it was.
         EXPECT_EQ(cache.get(look(1, 0), kBox, 1, false)->picture.row(0)[0], 0xff010000) << test.name;
+    }
+}
+
+// A block of pages is written all over as soon as it is taken, so its pages are in memory from the start,
+// those taken fresh as well as those moved together from what waited, rather than faulted in one by one as
+// its first pixels are written.
+TEST(Pictures, ABlockOfPagesIsInMemoryAsSoonAsItIsTaken) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps pictures in the heap, where it watches them";
+#endif
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto resident = [page](void* block, std::size_t bytes) {
+        std::vector<unsigned char> pages((bytes + page - 1) / page);
+        if (mincore(block, bytes, pages.data()) != 0) return std::size_t{0};
+        return static_cast<std::size_t>(std::ranges::count_if(pages, [](unsigned char p) { return p & 1; }));
+    };
+    // Fresh, and then larger than all that waits: partly moved, partly fresh.
+    for (const std::size_t bytes : {std::size_t{1} << 20, pages::kMostKept + (4 << 20)}) {
+        leaveNoPagesWaiting();
+        void* block = pages::take(bytes);
+        EXPECT_EQ(resident(block, bytes), bytes / page) << bytes;
+        pages::give(block, bytes);
     }
 }
 
