@@ -205,9 +205,10 @@ private:
                                      : drift < 0 ? (place - shift * kOne) / -drift + 1
                                                  : ((shift + 1) * kOne - place + drift - 1) / drift;
             const int stop = static_cast<int>(std::min<std::int64_t>(end, count));
-            const std::uint32_t* __restrict from = lower_ + shift;
+            // The run's first column, which its shift keeps within `lower_` however far the runs drift.
+            const std::uint32_t* __restrict from = lower_ + (start + shift);
             for (int i = start; i < stop; ++i)
-                samples[i] = pixel::mixed(from[i], from[i + 1], (u + i * du) >> 8 & 0xFF);
+                samples[i] = pixel::mixed(from[i - start], from[i - start + 1], (u + i * du) >> 8 & 0xFF);
             start = stop;
         }
     }
